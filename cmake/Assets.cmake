@@ -1,0 +1,27 @@
+# The `assets` target fills <build>/assets, which the programs find from their own location.
+
+set(AEONMARCH_ASSETS ${CMAKE_BINARY_DIR}/assets)
+file(MAKE_DIRECTORY ${AEONMARCH_ASSETS}/fonts)
+
+# What the game reads as it is written is linked, so that an edit shows without a build.
+foreach(folder Resources scenes models)
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/${folder} ${AEONMARCH_ASSETS}/${folder} SYMBOLIC)
+endforeach()
+
+find_file(LATIN_FONT Mplus1-Black.otf PATHS /usr/share/fonts/opentype/mplus REQUIRED)
+find_file(CYRILLIC_FONT Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa REQUIRED)
+file(COPY ${LATIN_FONT} ${CYRILLIC_FONT} DESTINATION ${AEONMARCH_ASSETS}/fonts)
+
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/pictures/*.svg)
+foreach(drawing IN LISTS drawings)
+  string(REGEX REPLACE "svg$" "png" picture ${AEONMARCH_ASSETS}/${drawing})
+  cmake_path(GET picture PARENT_PATH folder)
+  file(MAKE_DIRECTORY ${folder})
+  add_custom_command(
+    OUTPUT ${picture}
+    COMMAND ${RSVG_CONVERT} --output ${picture} ${CMAKE_SOURCE_DIR}/assets/${drawing}
+    DEPENDS ${CMAKE_SOURCE_DIR}/assets/${drawing})
+  list(APPEND pictures ${picture})
+endforeach()
+
+add_custom_target(assets ALL DEPENDS ${pictures})

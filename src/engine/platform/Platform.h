@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/base/Module.h"
+
+namespace engine {
+
+/// Everything that the engine asks of the device. Time and the random seed come from here too, so that a
+/// headless run repeats exactly.
+class Platform : public Module<Platform> {
+ public:
+  virtual ~Platform() = default;
+
+  /// Waits until the next frame is due and returns the real seconds since the previous one.
+  virtual float AwaitFrame() = 0;
+  virtual std::chrono::system_clock::time_point WallClock() const = 0;
+  virtual std::uint64_t RandomSeed() const = 0;
+
+  /// In pixels. Screen positions count from the bottom-left corner.
+  virtual Vec2Int ScreenSize() const = 0;
+  /// The part of the screen that no notch or system bar covers.
+  virtual Rect SafeArea() const { return {Vec2(0), Vec2(ScreenSize())}; }
+
+  /// Where the program keeps its files. The folder exists.
+  virtual std::filesystem::path DataFolder() const = 0;
+  /// The device's language and region, such as "en" and "US"; empty when unknown.
+  virtual std::string Language() const = 0;
+  virtual std::string Region() const = 0;
+  virtual void OpenLink(const std::string& address) = 0;
+
+  int TargetFrameRate = 60;
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+namespace {
+
+struct Project {
+  std::vector<std::string> Scenes;
+  std::vector<std::string> Layers;
+  STORED_FIELDS(Scenes, Layers)
+};
+
+SceneObject* FindActiveDescendant(const SceneObject& object, std::string_view name) {
+  for (const auto& child : object.Children()) {
+    if (!child->IsActive()) continue;
+    if (child->Name == name) return child.get();
+    if (SceneObject* found = FindActiveDescendant(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Scenes::Scenes() {
+  auto project = Read<Project>(Assets::Get().ReadDocument("scenes/Project.json"));
+  sceneNames = std::move(project.Scenes);
+  layerNames = std::move(project.Layers);
+}
+
+Scenes::~Scenes() = default;
+
+void Scenes::Load(const std::string& name) {
+  const Json description = Template::Resolve(Assets::Get().ReadDocument("scenes/" + name + ".json"));
+  ObjectBuilder::BuildScene(description, AddScene(name));
+}
+
+void Scenes::Load(int index) {
+  if (index < 0 || index >= std::ssize(sceneNames)) {
+    throw std::out_of_range(fmt::format("There is no scene with the index {}", index));
+  }
+  Load(sceneNames[index]);
+}
+
+SceneObject& Scenes::AddScene(const std::string& name) {
+  const auto listed = std::ranges::find(sceneNames, name);
+  const int index = listed == sceneNames.end() ? -1 : static_cast<int>(listed - sceneNames.begin());
+  return *loaded.emplace_back(LoadedScene{name, index, std::unique_ptr<SceneObject>(new SceneObject(name))})
+              .Root;
+}
+
+SceneObject& Scenes::DefaultRoot() {
+  if (loaded.empty()) AddScene("Untitled").SyncActivity();
+  return *loaded.front().Root;
+}
+
+bool Scenes::Unload(int index) {
+  const auto scene = std::ranges::find(loaded, index, &LoadedScene::Index);
+  if (index < 0 || scene == loaded.end()) return false;
+  UnloadAt(scene - loaded.begin());
+  return true;
+}
+
+void Scenes::UnloadAll() {
+  while (!loaded.empty()) UnloadAt(loaded.size() - 1);
+}
+
+void Scenes::UnloadAt(std::size_t position) {
+  loaded[position].Root->Destroy();
+  FreeAtEndOfFrame(std::move(loaded[position].Root));
+  loaded.erase(loaded.begin() + position);
+}
+
+SceneObject* Scenes::FindObject(std::string_view name) const {
+  for (const LoadedScene& scene : loaded) {
+    if (SceneObject* found = FindActiveDescendant(*scene.Root, name)) return found;
+  }
+  return nullptr;
+}
+
+void Scenes::Enlist(Component& component) {
+  for (std::size_t i = 0; i < phases.size(); ++i) {
+    const auto phase = static_cast<FramePhase>(i);
+    if (!component.Wants(phase) || (component.listedPhases & Component::Bit(phase))) continue;
+    component.listedPhases |= Component::Bit(phase);
+    phases[i].emplace_back(component);
+  }
+}
+
+void Scenes::RunPhase(FramePhase phase) {
+  std::vector<Ref<Component>>& listed = phases[static_cast<int>(phase)];
+  // By index, since callbacks enlist further components.
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    if (Component* component = listed[i].Get()) component->Run(phase);
+  }
+  std::erase_if(listed, [phase](const Ref<Component>& component) {
+    if (component && component->Wants(phase)) return false;
+    if (component) component->listedPhases &= ~Component::Bit(phase);
+    return true;
+  });
+}
+
+void Scenes::NotifyPause(bool isPaused) {
+  for (Component* component : FindAll<Component>()) {
+    if (component->IsRunning()) component->OnAppPause(isPaused);
+  }
+}
+
+void Scenes::NotifyQuit() {
+  for (Component* component : FindAll<Component>()) {
+    if (component->IsRunning()) component->OnAppQuit();
+  }
+}
+
+}  // namespace engine
