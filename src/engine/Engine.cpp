@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/routines/Routines.h"
 #include "engine/scene/Scenes.h"
@@ -18,6 +19,8 @@ struct Engine::Modules {
   TypeRegistry types;
 
   Assets assets;
+
+  Physics physics;
 
   Routines routines;
 
@@ -43,7 +46,9 @@ void Engine::RunFrame() {
 
   while (m.clock.TakeFixedStep()) {
     m.scenes.RunPhase(FramePhase::FixedStep);
+    m.physics.Step();
   }
+  m.physics.Interpolate(m.clock.FixedStepFraction());
 
   m.scenes.RunPhase(FramePhase::Frame);
 

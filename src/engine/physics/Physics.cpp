@@ -1,0 +1,107 @@
+#include "engine/physics/Physics.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/base/Clock.h"
+#include "engine/physics/NavigationAgent.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/SimulatedShape.h"
+#include "engine/scene/Loading.h"
+
+namespace engine {
+namespace {
+
+/// Bodies at rest against each other keep about this much air between them.
+constexpr float TouchDistance = 0.01f;
+
+struct PairFilter final : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    return SimulatedShape::Of(*a).CanMeet(SimulatedShape::Of(*b));
+  }
+};
+
+struct NearestHit final : btCollisionWorld::ClosestRayResultCallback {
+  NearestHit(Vec3 from, Vec3 to, LayerMask layers)
+      : ClosestRayResultCallback(ToBullet(from), ToBullet(to)), Layers(layers) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const SimulatedShape& shape = SimulatedShape::Of(*proxy);
+    return Layers.Contains(shape.Owner.Object().Layer) && !shape.Contains(m_rayFromWorld);
+  }
+
+  LayerMask Layers;
+};
+
+bool IsTouching(const btPersistentManifold& manifold) {
+  for (int i = 0; i < manifold.getNumContacts(); ++i) {
+    if (manifold.getContactPoint(i).getDistance() <= TouchDistance) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+struct Physics::Parts {
+  /// The default pools take megabytes; a crowd that outgrows these falls back on the heap.
+  static btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = sizes.m_defaultMaxCollisionAlgorithmPoolSize = 2048;
+    return sizes;
+  }
+
+  btDefaultCollisionConfiguration Configuration{PoolSizes()};
+  btCollisionDispatcher Dispatcher{&Configuration};
+  PairFilter Filter;
+  btDbvtBroadphase Broadphase;
+  btSequentialImpulseConstraintSolver Solver;
+};
+
+Physics::Physics()
+    : parts(std::make_unique<Parts>()),
+      world(std::make_unique<btDiscreteDynamicsWorld>(&parts->Dispatcher, &parts->Broadphase, &parts->Solver,
+                                                      &parts->Configuration)) {
+  world->setGravity({0, 0, 0});
+  world->getPairCache()->setOverlapFilterCallback(&parts->Filter);
+  // Triggers meet colliders that are not dynamic either, which is intended.
+  parts->Dispatcher.setDispatcherFlags(parts->Dispatcher.getDispatcherFlags() |
+                                       btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
+  TypeRegistry::Get().Add<BoxCollider, CapsuleCollider, NavigationAgent, PhysicsBody>();
+}
+
+Physics::~Physics() = default;
+
+void Physics::Step() {
+  colliders.ForEach([](Collider& collider) { collider.simulated->BeforeStep(); });
+  world->stepSimulation(FixedStep, 0);
+  colliders.ForEach([this](Collider& collider) { collider.simulated->AfterStep(MaxAngularSpeed); });
+  NoteTouches();
+  colliders.ForEach([](Collider& collider) { collider.ReportContacts(); });
+}
+
+void Physics::NoteTouches() {
+  for (int i = 0; i < parts->Dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *parts->Dispatcher.getManifoldByIndexInternal(i);
+    if (!IsTouching(manifold)) continue;
+    Collider& first = SimulatedShape::Of(*manifold.getBody0()).Owner;
+    Collider& second = SimulatedShape::Of(*manifold.getBody1()).Owner;
+    first.NoteTouch(second);
+    second.NoteTouch(first);
+  }
+}
+
+void Physics::Interpolate(float fraction) {
+  colliders.ForEach([fraction](Collider& collider) { collider.simulated->Show(fraction); });
+}
+
+std::optional<RayHit> Physics::CastRay(Vec3 origin, Vec3 direction, float maxDistance,
+                                       LayerMask layers) const {
+  const Vec3 end = origin + Normalized(direction) * maxDistance;
+  if (end == origin) return std::nullopt;
+  NearestHit nearest(origin, end, layers);
+  world->rayTest(nearest.m_rayFromWorld, nearest.m_rayToWorld, nearest);
+  if (!nearest.hasHit()) return std::nullopt;
+  return RayHit{&SimulatedShape::Of(*nearest.m_collisionObject).Owner,
+                nearest.m_closestHitFraction * maxDistance, FromBullet(nearest.m_hitPointWorld)};
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/base/Math.h"
+#include "engine/base/Module.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Roster.h"
+
+class btDiscreteDynamicsWorld;
+
+namespace engine {
+
+class Collider;
+
+struct RayHit {
+  engine::Collider* Collider = nullptr;
+  float Distance = 0;
+  Vec3 Point;
+};
+
+/// Moves the bodies, reports their contacts and casts rays.
+class Physics final : public Module<Physics> {
+ public:
+  Physics();
+  ~Physics();
+
+  /// Advances by `FixedStep`, then reports the contacts.
+  void Step();
+
+  /// Puts every body's object that far between the last two steps.
+  void Interpolate(float fraction);
+
+  /// The nearest collider, triggers included, as of the last step. One that contains `origin` is not hit.
+  std::optional<RayHit> CastRay(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers = {}) const;
+
+  /// In radians a second.
+  float MaxAngularSpeed = 7;
+
+ private:
+  friend class Collider;
+  struct Parts;
+
+  void NoteTouches();
+
+  std::unique_ptr<Parts> parts;
+  std::unique_ptr<btDiscreteDynamicsWorld> world;
+  Roster<Collider> colliders;
+};
+
+}  // namespace engine

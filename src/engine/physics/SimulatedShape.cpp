@@ -1,0 +1,119 @@
+#include "engine/physics/SimulatedShape.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/base/Clock.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+SimulatedShape::SimulatedShape(Collider& owner)
+    : Owner(owner), shape(owner.CreateShape()), body(0, nullptr, shape.get()) {
+  body.setUserPointer(this);
+  body.setFriction(0);
+  if (owner.Object().FindComponent<Collider>() != &owner) return;
+  driver = owner.Object().FindComponent<PhysicsBody>();
+  if (driver) driver->collider = owner;
+}
+
+void SimulatedShape::Reshape() {
+  shape = Owner.CreateShape();
+  body.setCollisionShape(shape.get());
+}
+
+void SimulatedShape::Enter(btDiscreteDynamicsWorld& world) {
+  ApplyMass();
+  previousPosition = position = shownPosition = Owner.Object().Position();
+  body.setLinearVelocity({0, 0, 0});
+  body.setAngularVelocity({0, 0, 0});
+  body.setCenterOfMassTransform(TransformAt(position));
+  world.addRigidBody(&body);
+  body.forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void SimulatedShape::Leave(btDiscreteDynamicsWorld& world) { world.removeRigidBody(&body); }
+
+void SimulatedShape::ApplyMass() {
+  const float mass = IsDynamic() ? driver->mass : 0;
+  btVector3 inertia(0, 0, 0);
+  if (IsDynamic() && driver->canSpin) shape->calculateLocalInertia(mass, inertia);
+  body.setMassProps(mass, inertia);
+  body.updateInertiaTensor();
+  body.setLinearFactor({1, 0, 1});
+  body.setAngularFactor({0, 1, 0});
+  body.setCollisionFlags((IsDynamic() ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT) |
+                         (Owner.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+}
+
+bool SimulatedShape::IsDynamic() const { return driver && !driver->isKinematic; }
+
+bool SimulatedShape::CanMeet(const SimulatedShape& other) const {
+  const bool isOverlap = Owner.isTrigger != other.Owner.isTrigger;
+  const bool isCollision = !Owner.isTrigger && !other.Owner.isTrigger && (IsDynamic() || other.IsDynamic());
+  return (isOverlap || isCollision) && Owner.collidesWith.Contains(other.Owner.Object().Layer) &&
+         other.Owner.collidesWith.Contains(Owner.Object().Layer);
+}
+
+bool SimulatedShape::Contains(const btVector3& worldPoint) const {
+  return Owner.Contains(FromBullet(body.getWorldTransform().invXform(worldPoint)));
+}
+
+Vec3 SimulatedShape::Position() const {
+  const Vec3 objectPosition = Owner.Object().Position();
+  return objectPosition == shownPosition ? position : objectPosition;
+}
+
+btTransform SimulatedShape::TransformAt(Vec3 objectPosition) const {
+  const Quat rotation = Owner.Object().Rotation();
+  return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
+                     ToBullet(objectPosition + rotation * Owner.center));
+}
+
+void SimulatedShape::FollowObject() {
+  const Vec3 objectPosition = Owner.Object().Position();
+  if (objectPosition != shownPosition) previousPosition = position = shownPosition = objectPosition;
+}
+
+void SimulatedShape::BeforeStep() {
+  FollowObject();
+  previousPosition = position;
+  const btTransform start = TransformAt(position);
+  if (IsDynamic()) {
+    body.setLinearVelocity(ToBullet(driver->velocity));
+    body.setCenterOfMassTransform(start);
+    return;
+  }
+  // The simulation takes a kinematic body's velocity from the way between these two transforms.
+  if (driver) position = std::exchange(driver->moveTarget, std::nullopt).value_or(position);
+  body.setInterpolationWorldTransform(start);
+  body.setWorldTransform(TransformAt(position));
+}
+
+void SimulatedShape::AfterStep(float maxAngularSpeed) {
+  if (!driver) return;
+  if (!IsDynamic()) {
+    driver->velocity = (position - previousPosition) / FixedStep;
+    return;
+  }
+  if (driver->canSpin) {
+    const btQuaternion turn = body.getOrientation();
+    Owner.Object().SetRotation(Quat(turn.w(), turn.x(), turn.y(), turn.z()));
+    body.setAngularVelocity(
+        {0, std::clamp(body.getAngularVelocity().y(), -maxAngularSpeed, maxAngularSpeed), 0});
+  }
+  position = FromBullet(body.getCenterOfMassPosition()) - Owner.Object().Rotation() * Owner.center;
+  position.y = previousPosition.y;
+  driver->velocity = FromBullet(body.getLinearVelocity());
+}
+
+void SimulatedShape::Show(float fraction) {
+  if (!driver) return;
+  FollowObject();
+  const Vec3 between = Lerp(previousPosition, position, fraction);
+  if (between == shownPosition) return;
+  Owner.Object().SetPosition(between);
+  shownPosition = Owner.Object().Position();
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <memory>
+
+#include "engine/physics/Collider.h"
+
+class btDiscreteDynamicsWorld;
+
+/// For the physics module's own source files only.
+namespace engine {
+
+inline btVector3 ToBullet(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
+inline Vec3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y(), vector.z()}; }
+
+/// A collider's twin in the simulation, which keeps the two in step.
+struct SimulatedShape {
+  explicit SimulatedShape(Collider& owner);
+
+  static SimulatedShape& Of(const btCollisionObject& object) {
+    return *static_cast<SimulatedShape*>(object.getUserPointer());
+  }
+  static SimulatedShape& Of(const btBroadphaseProxy& proxy) {
+    return Of(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
+  }
+
+  void Enter(btDiscreteDynamicsWorld& world);
+  void Leave(btDiscreteDynamicsWorld& world);
+  void Reshape();
+  void ApplyMass();
+
+  bool IsDynamic() const;
+  bool CanMeet(const SimulatedShape& other) const;
+  bool Contains(const btVector3& worldPoint) const;
+  Vec3 Position() const;
+
+  void BeforeStep();
+  void AfterStep(float maxAngularSpeed);
+  /// Puts the object that far between the body's last two positions.
+  void Show(float fraction);
+
+  Collider& Owner;
+
+ private:
+  /// Takes over a position that the game gave the object.
+  void FollowObject();
+  btTransform TransformAt(Vec3 objectPosition) const;
+
+  Ref<PhysicsBody> driver;
+  std::unique_ptr<btCollisionShape> shape;
+  btRigidBody body;
+  Vec3 previousPosition;
+  Vec3 position;
+  Vec3 shownPosition;
+};
+
+}  // namespace engine
