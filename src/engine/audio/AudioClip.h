@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+/// A 16-bit WAV file. Opening reads only its header, so a run without sound never touches the samples.
+class AudioClip {
+ public:
+  /// Throws, naming the file, when it is missing, cut short or not 16-bit mono or stereo.
+  explicit AudioClip(std::filesystem::path file);
+
+  const std::filesystem::path& File() const { return file; }
+  int Channels() const { return channels; }
+  int SampleRate() const { return sampleRate; }
+  /// In seconds, at pitch 1.
+  double Length() const { return static_cast<double>(sampleCount) / channels / sampleRate; }
+
+  /// The samples of all channels, interleaved. Safe on any thread.
+  std::vector<std::int16_t> ReadSamples() const;
+
+ private:
+  std::filesystem::path file;
+  int channels = 0;
+  int sampleRate = 0;
+  std::size_t sampleCount = 0;
+};
+
+}  // namespace engine
