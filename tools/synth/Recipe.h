@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/StoredFields.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Fields.h"
+#include "engine/base/OrderedMap.h"
 
 namespace synth {
 
 /// Values spread evenly over a layer's glide time and joined by exponential sweeps; the last one stays.
 using Sweep = std::vector<float>;
 
-enum class Wave { Sine, Triangle, Saw, Square, Noise, Crackle, Pluck };
+NAMED_ENUM(Wave, Sine = 0, Triangle = 1, Saw = 2, Square = 3, Noise = 4, Crackle = 5, Pluck = 6);
 
 /// A slow sine that bends pitch or level.
 struct Wobble {

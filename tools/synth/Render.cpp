@@ -35,7 +35,7 @@ Noise NoiseFor(const std::string& name, int variant) {
 std::vector<Note> Arrange(const Track& track, const Score& score) {
   Pattern round;
   for (const std::string& name : SplitWords(track.Order.empty() ? score.Chords : track.Order)) {
-    const Pattern pattern = name == "_" ? Pattern{{}, StepsPerBar} : ParsePattern(track.Patterns.At(name));
+    const Pattern pattern = name == "_" ? Pattern{{}, StepsPerBar} : ParsePattern(track.Patterns[name]);
     if (pattern.Steps % StepsPerBar != 0) {
       throw std::runtime_error(fmt::format("pattern '{}' of '{}' ends inside a bar", name, track.Name));
     }
@@ -92,6 +92,7 @@ Signal RenderEffect(const Effect& effect, int variant) {
     stroke.Brightness = SemitonesToRatio(stroke.Semitones);
   }
   Signal signal = RenderLayers(effect.Layers, stroke, noise);
+  if (Peak(signal) == 0) throw std::runtime_error(fmt::format("'{}' is silent", effect.Name));
   if (effect.Drive > 0) {
     NormalizePeak(signal, effect.Drive);
     for (float& sample : signal) sample = std::tanh(sample);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "synth/Pattern.h"
 
@@ -155,6 +156,9 @@ class Voice {
 };
 
 void AddRepeats(Signal& sum, const Layer& layer, Stroke stroke, Noise& noise) {
+  if (layer.Pitch.empty() || std::min({layer.Attack, layer.Decay, layer.Release}) <= 0) {
+    throw std::runtime_error("a layer needs a Pitch, and an Attack, a Decay and a Release above 0");
+  }
   stroke.Semitones += stroke.Looseness * noise.Next();
   float gain = 1;
   for (const Note& note : ParsePattern(layer.Notes).Notes) {

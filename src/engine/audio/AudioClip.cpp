@@ -4,8 +4,9 @@
 
 #include <bit>
 #include <fstream>
-#include <stdexcept>
 #include <string_view>
+
+#include "engine/assets/Assets.h"
 
 namespace engine {
 namespace {
@@ -33,14 +34,13 @@ struct WaveHeader {
 static_assert(sizeof(WaveHeader) == 44);
 
 [[noreturn]] void Fail(const std::filesystem::path& file, std::string_view problem) {
-  throw std::runtime_error(fmt::format("{}: {}", file.string(), problem));
+  throw DataError(fmt::format("{}: {}", file.string(), problem));
 }
 
 }  // namespace
 
 AudioClip::AudioClip(std::filesystem::path path) : file(std::move(path)) {
   std::ifstream stream(file, std::ios::binary);
-  if (!stream) Fail(file, "no such sound");
   WaveHeader header{};
   stream.read(reinterpret_cast<char*>(&header), sizeof header);
   if (!stream || !header.IsPlayable()) Fail(file, "not a plain 16-bit mono or stereo WAV file");
@@ -48,6 +48,10 @@ AudioClip::AudioClip(std::filesystem::path path) : file(std::move(path)) {
   channels = header.Channels;
   sampleRate = static_cast<int>(header.SampleRate);
   sampleCount = header.DataBytes / sizeof(std::int16_t);
+}
+
+std::unique_ptr<AudioClip> AudioClip::LoadAsset(const std::string& name) {
+  return std::make_unique<AudioClip>(Assets::Get().Locate("sounds/" + name + ".wav"));
 }
 
 std::vector<std::int16_t> AudioClip::ReadSamples() const {

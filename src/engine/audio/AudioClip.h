@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -9,10 +11,11 @@ namespace engine {
 /// A 16-bit WAV file. Opening reads only its header, so a run without sound never touches the samples.
 class AudioClip {
  public:
-  /// Throws, naming the file, when it is missing, cut short or not 16-bit mono or stereo.
+  /// Throws, naming the file, when it is cut short or not 16-bit mono or stereo.
   explicit AudioClip(std::filesystem::path file);
+  /// The name "melee/SwordHit1" is the file "sounds/melee/SwordHit1.wav".
+  static std::unique_ptr<AudioClip> LoadAsset(const std::string& name);
 
-  const std::filesystem::path& File() const { return file; }
   int Channels() const { return channels; }
   int SampleRate() const { return sampleRate; }
   /// In seconds, at pitch 1.
