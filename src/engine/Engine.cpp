@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
@@ -21,6 +22,7 @@ struct Engine::Modules {
   Assets assets;
 
   Physics physics;
+  Audio audio;
 
   Routines routines;
 
@@ -56,12 +58,15 @@ void Engine::RunFrame() {
 
   m.scenes.RunPhase(FramePhase::LateFrame);
 
+  m.audio.Update();
+
   m.routines.StepEndOfFrame();
   m.scenes.FreeDestroyed();
 }
 
 void Engine::SetPaused(bool isNowPaused) {
   if (std::exchange(isPaused, isNowPaused) == isNowPaused) return;
+  modules->audio.SetPaused(isPaused);
   modules->scenes.NotifyPause(isPaused);
 }
 

@@ -60,7 +60,9 @@ struct Layer {
   float Scatter = 0;  ///< 0 to 1: how far each repeat strays in time and pitch.
   float Falloff = 1;  ///< The gain of each repeat against the one before.
 
-  STORED_FIELDS(Wave, Pitch, Partials, Glide, Fm, Vibrato, Tremolo, Drive, LowPass, HighPass, BandPass, Resonance, Formants, Gain, Start, Attack, Decay, Sustain, Hold, Release, Notes, Every, Scatter, Falloff)
+  STORED_FIELDS(Wave, Pitch, Partials, Glide, Fm, Vibrato, Tremolo, Drive, LowPass, HighPass, BandPass,
+                Resonance, Formants, Gain, Start, Attack, Decay, Sustain, Hold, Release, Notes, Every,
+                Scatter, Falloff)
 };
 
 /// An echo or a room.

@@ -98,10 +98,12 @@ Signal RenderEffect(const Effect& effect, int variant) {
     for (float& sample : signal) sample = std::tanh(sample);
   }
   AddEcho(signal, effect.Echo.Time, effect.Echo.Mix);
-  if (effect.Reverb.Mix > 0) MixInto(signal, Reverberate(signal, effect.Reverb.Time, 0), 0, effect.Reverb.Mix);
+  if (effect.Reverb.Mix > 0)
+    MixInto(signal, Reverberate(signal, effect.Reverb.Time, 0), 0, effect.Reverb.Mix);
   HighPass(signal, Rumble);
   TrimTail(signal);
-  Scale(signal, std::min(DecibelsToGain(EffectDecibels) / Loudness(signal, EffectWindow), Ceiling / Peak(signal)));
+  Scale(signal,
+        std::min(DecibelsToGain(EffectDecibels) / Loudness(signal, EffectWindow), Ceiling / Peak(signal)));
   return signal;
 }
 
@@ -116,7 +118,7 @@ std::array<Signal, 2> RenderScore(const Score& score) {
     MixInto(send, signal, 0, track.Reverb);
   }
   float loudness = 0;
-  for (int side = 0; Signal& signal : sides) {
+  for (int side = 0; Signal & signal : sides) {
     MixInto(signal, Reverberate(send, score.ReverbTime, side++), 0, 1);
     HighPass(signal, Rumble);
     WrapAround(signal, ToSamples(score.Bars * StepsPerBar * StepSeconds(score)));

@@ -104,7 +104,8 @@ AudioOutput::VoiceSettings Audio::SettingsOf(const AudioSource& source) const {
   return {.Gain = source.Volume * (source.Group ? source.Group->Gain() : 1),
           .Pitch = source.Pitch,
           .IsLooped = source.IsLooped,
-          .Direction = hasDirection ? listener->Object().InverseTransformPoint(source.Object().Position()) : Vec3()};
+          .Direction =
+              hasDirection ? listener->Object().InverseTransformPoint(source.Object().Position()) : Vec3()};
 }
 
 }  // namespace engine

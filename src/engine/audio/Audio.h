@@ -12,7 +12,8 @@ namespace engine {
 class AudioListener;
 class AudioSource;
 
-/// Moves the playing sources on with the clock and, when there is an output, lets the most important be heard.
+/// Moves the playing sources on with the clock and, when there is an output, lets the most important be
+/// heard.
 class Audio final : public Module<Audio> {
  public:
   static constexpr int MaxHeardSources = 32;
@@ -25,7 +26,8 @@ class Audio final : public Module<Audio> {
   void Update();
   void SetPaused(bool isPaused);
 
-  /// Starts reading a long clip in the background, and tells whether it can now play without stalling a frame.
+  /// Starts reading a long clip in the background, and tells whether it can now play without stalling a
+  /// frame.
   bool Prepare(const AudioClip& clip);
   /// Frees the clip's samples, which are read again when it is next played.
   void Unload(const AudioClip& clip);

@@ -28,7 +28,9 @@ class Buffer {
       : clip(clip), samples(std::async(launch, [&clip] { return clip.ReadSamples(); })) {}
   ~Buffer() { alDeleteBuffers(1, &id); }
 
-  bool IsRead() const { return id != 0 || samples.wait_for(std::chrono::seconds(0)) != std::future_status::timeout; }
+  bool IsRead() const {
+    return id != 0 || samples.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+  }
 
   /// Waits for the samples if it must.
   ALuint Id() {

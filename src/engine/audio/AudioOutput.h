@@ -37,7 +37,8 @@ class AudioOutput {
   virtual void Unload(const AudioClip& clip) = 0;
 
   /// Plays the clip from `offset` seconds; none when every voice is taken.
-  virtual std::optional<VoiceId> Start(const AudioClip& clip, double offset, const VoiceSettings& settings) = 0;
+  virtual std::optional<VoiceId> Start(const AudioClip& clip, double offset,
+                                       const VoiceSettings& settings) = 0;
   virtual void Adjust(VoiceId voice, const VoiceSettings& settings) = 0;
   /// Both give the voice back. One plays to its end, since the device lags behind the frames; the other is
   /// silenced without a click.

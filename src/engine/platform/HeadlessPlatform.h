@@ -27,6 +27,7 @@ class HeadlessPlatform final : public Platform {
   std::chrono::system_clock::time_point WallClock() const override { return Settings.Now; }
   std::uint64_t RandomSeed() const override { return Settings.Seed; }
   Vec2Int ScreenSize() const override { return Settings.ScreenSize; }
+  bool IsAudible() const override { return false; }
   std::filesystem::path DataFolder() const override { return Settings.DataFolder; }
   std::string Language() const override { return Settings.Language; }
   std::string Region() const override { return Settings.Region; }

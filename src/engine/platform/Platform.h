@@ -26,6 +26,9 @@ class Platform : public Module<Platform> {
   /// The part of the screen that no notch or system bar covers.
   virtual Rect SafeArea() const { return {Vec2(0), Vec2(ScreenSize())}; }
 
+  /// Whether sound should go to a sound device, if there is one.
+  virtual bool IsAudible() const { return true; }
+
   /// Where the program keeps its files. The folder exists.
   virtual std::filesystem::path DataFolder() const = 0;
   /// The device's language and region, such as "en" and "US"; empty when unknown.

@@ -1,0 +1,156 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Clock.h"
+#include "support/EngineTest.h"
+#include "support/Recording.h"
+
+namespace engine {
+namespace {
+
+class AudioTest : public EngineTest {
+ protected:
+  AudioTest() {
+    folder.Write("sounds/Tone.wav", HalfSecondTone());
+    folder.Write("Resources/Desk.json", R"({
+      "groups": {"Effects": {"Parameter": "EffectsVolume"}, "Other": {}},
+      "snapshots": {"Plain": {}, "Hushed": {"Effects": -20}}})");
+  }
+
+  /// 441 Hz at half of full scale.
+  static std::string HalfSecondTone() {
+    std::string bytes(
+        "RIFF\x68\xac\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\x88\x58\1\0\2\0\x10\0data\x44\xac\0\0", 44);
+    for (int i = 0; i < 22050; ++i) {
+      const auto sample = static_cast<int>(16384 * std::sin(i * 0.0628319));
+      bytes += {static_cast<char>(sample), static_cast<char>(sample >> 8)};
+    }
+    return bytes;
+  }
+
+  AudioSource& Source(bool isLooped = false) {
+    auto& source = Build(R"({"Components": {"AudioSource": {"Clip": "Tone", "Group": "Desk/Effects"}}})")
+                       .GetComponent<AudioSource>();
+    source.IsLooped = isLooped;
+    return source;
+  }
+
+  /// Lets a change take hold, then records.
+  Recording Listen() {
+    RunFrames(4);
+    Audio::Get().TakeRecording();
+    RunSeconds(0.2f);
+    return {};
+  }
+};
+
+TEST_F(AudioTest, WithoutADeviceASoundLastsItsDelayAndItsLengthOverItsPitchInRealTime) {
+  Clock::Get().TimeScale = 0;
+  struct Case {
+    float Pitch, Delay, Seconds;
+  };
+  for (const Case& each : {Case{1, 0, 0.5f}, Case{2, 0, 0.25f}, Case{1, 0.3f, 0.8f}}) {
+    AudioSource& source = Source();
+    source.Pitch = each.Pitch;
+    source.Play(each.Delay);
+    RunSeconds(each.Seconds - 0.05f);
+    EXPECT_TRUE(source.IsPlaying()) << each.Seconds;
+    RunSeconds(0.1f);
+    EXPECT_FALSE(source.IsPlaying()) << each.Seconds;
+  }
+}
+
+TEST_F(AudioTest, ALoopWaitsOutAPauseAndEndsWithItsObject) {
+  Audio::Get().StartRecording();
+  AudioSource& loop = Source(true);
+  AudioSource& once = Source();
+  loop.Play();
+  once.Play();
+  runningEngine.SetPaused(true);
+  RunSeconds(1);
+  EXPECT_TRUE(once.IsPlaying());
+  EXPECT_THAT(Recording().Samples, testing::IsEmpty());
+
+  runningEngine.SetPaused(false);
+  RunSeconds(2);
+  EXPECT_GT(Listen().Level(), 0.1f);
+  loop.Object().Destroy();
+  EXPECT_TRUE(Listen().IsSilent());
+}
+
+TEST_F(AudioTest, ADelayedSoundIsHeardOnlyAfterItsDelayAndAgainAfterBeingUnloaded) {
+  Audio::Get().StartRecording();
+  AudioSource& source = Source();
+  for (int round = 0; round < 2; ++round) {
+    source.Play(0.3f);
+    EXPECT_TRUE(Listen().IsSilent());
+    EXPECT_GT(Listen().Level(), 0.1f);
+    source.Stop();
+    Audio::Get().Unload(*source.Clip);
+  }
+}
+
+TEST_F(AudioTest, ParametersAndSnapshotsAddUpInDecibels) {
+  Audio::Get().StartRecording();
+  Source(true).Play();
+  const float full = Listen().Level();
+  auto& mixer = LoadAsset<AudioMixer>("Desk");
+  mixer.SetParameter("EffectsVolume", -6);
+  EXPECT_NEAR(Listen().Level() / full, 0.5f, 0.01f);
+
+  LoadAsset<AudioMixerSnapshot>("Desk/Hushed").TransitionTo(1);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(LoadAsset<AudioMixerGroup>("Desk/Effects").Gain(), 0.158f, 0.005f);  // -6 dB and half of -20 dB
+  EXPECT_EQ(LoadAsset<AudioMixerGroup>("Desk/Other").Gain(), 1);
+
+  mixer.SetParameter("EffectsVolume", AudioMixer::SilentDecibels);
+  LoadAsset<AudioMixerSnapshot>("Desk/Plain").TransitionTo(0);
+  EXPECT_TRUE(Listen().IsSilent());
+}
+
+TEST_F(AudioTest, APositionedSourceIsHeardOnItsSideOfTheListener) {
+  Audio::Get().StartRecording();
+  Build(R"({"Rotation": [0, 90, 0], "Components": {"AudioListener": {}}})");
+  AudioSource& source = Source(true);
+  source.Object().SetPosition({30, 0, 10});
+  source.Play();
+  const Recording middle = Listen();
+  EXPECT_NEAR(middle.Level(Recording::Left), middle.Level(Recording::Right), 0.01f);
+
+  source.IsPositioned = true;
+  const Recording left = Listen();
+  EXPECT_GT(left.Level(Recording::Left), 1.3f * left.Level(Recording::Right));
+  EXPECT_GT(left.Level(Recording::Left), middle.Level());
+}
+
+TEST_F(AudioTest, ACrowdDoesNotClipAndGivesWayToAnImportantSound) {
+  Audio::Get().StartRecording();
+  std::vector<AudioSource*> crowd;
+  for (int i = 0; i < 3 * Audio::MaxHeardSources; ++i) crowd.emplace_back(&Source(true))->Play();
+  RunSeconds(0.3f);
+  EXPECT_THAT(Recording().Peak(), testing::AllOf(testing::Gt(0.5f), testing::Le(1.0001f)));
+
+  for (AudioSource* source : crowd) source->Volume = 0;
+  AudioSource& late = Source();
+  late.Play();
+  EXPECT_TRUE(Listen().IsSilent());
+  late.Priority = 80;
+  late.Play();
+  EXPECT_FALSE(Listen().IsSilent());
+}
+
+TEST_F(AudioTest, BrokenAssetsAreNamed) {
+  folder.Write("sounds/Short.wav", HalfSecondTone().substr(0, 1000));
+  folder.Write("sounds/Text.wav", std::string(100, 'x'));
+  folder.Write("Resources/Typo.json", R"({"groups": {"Ui": {}}, "snapshots": {"Menu": {"Iu": -3}}})");
+  EXPECT_THROW_WITH(LoadAsset<AudioClip>("Short"), "Short.wav: cut short");
+  EXPECT_THROW_WITH(LoadAsset<AudioClip>("Text"), "Text.wav: not a plain");
+  EXPECT_THROW_WITH(LoadAsset<AudioMixer>("Typo"), "Typo.json:1: there is no group Iu");
+  EXPECT_THROW_WITH(Build(R"({"Components": {"AudioSource": {"Group": "Desk/Efects"}}})"),
+                    ":1: the mixer has no Desk/Efects");
+}
+
+}  // namespace
+}  // namespace engine
