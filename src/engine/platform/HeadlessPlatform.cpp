@@ -1,9 +1,17 @@
 #include "engine/platform/HeadlessPlatform.h"
 
+#include "engine/platform/OffscreenContext.h"
+
 namespace engine {
 
 HeadlessPlatform::HeadlessPlatform(HeadlessSettings settings) : Settings(std::move(settings)) {
   std::filesystem::create_directories(Settings.DataFolder);
+}
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+void HeadlessPlatform::RequireGraphics() {
+  if (!graphics) graphics = std::make_unique<OffscreenContext>();
 }
 
 float HeadlessPlatform::AwaitFrame() {

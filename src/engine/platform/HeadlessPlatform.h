@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/platform/Platform.h"
 
 namespace engine {
+
+class OffscreenContext;
 
 struct HeadlessSettings {
   std::filesystem::path DataFolder;
@@ -22,6 +25,7 @@ struct HeadlessSettings {
 class HeadlessPlatform final : public Platform {
  public:
   explicit HeadlessPlatform(HeadlessSettings settings);
+  ~HeadlessPlatform() override;
 
   float AwaitFrame() override;
   std::chrono::system_clock::time_point WallClock() const override { return Settings.Now; }
@@ -32,9 +36,28 @@ class HeadlessPlatform final : public Platform {
   std::string Language() const override { return Settings.Language; }
   std::string Region() const override { return Settings.Region; }
   void OpenLink(const std::string& address) override { OpenedLinks.push_back(address); }
+  bool HasWindow() const override { return false; }
+  void RequireGraphics() override;
+
+  // What a player does. The engine sees it in its next frame.
+
+  void Press(Vec2 pixel, int finger = 0) { Events.push_back({DeviceEvent::Kind::Press, finger, pixel}); }
+  void Move(Vec2 pixel, int finger = 0) { Events.push_back({DeviceEvent::Kind::Move, finger, pixel}); }
+  void Release(Vec2 pixel, int finger = 0) { Events.push_back({DeviceEvent::Kind::Release, finger, pixel}); }
+  void PressKey(KeyCode key) { Events.push_back({.Type = DeviceEvent::Kind::KeyDown, .Key = key}); }
+  void ReleaseKey(KeyCode key) { Events.push_back({.Type = DeviceEvent::Kind::KeyUp, .Key = key}); }
+  void Minimize() { Events.push_back({DeviceEvent::Kind::Pause}); }
+  void Restore() { Events.push_back({DeviceEvent::Kind::Resume}); }
+  void CloseWindow() { Events.push_back({DeviceEvent::Kind::Quit}); }
 
   HeadlessSettings Settings;
   std::vector<std::string> OpenedLinks;
+  std::vector<HapticPreset> PlayedHaptics;
+
+ private:
+  void Vibrate(HapticPreset preset) override { PlayedHaptics.push_back(preset); }
+
+  std::unique_ptr<OffscreenContext> graphics;
 };
 
 }  // namespace engine

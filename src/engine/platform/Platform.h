@@ -4,11 +4,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/base/Module.h"
+#include "engine/input/DeviceEvent.h"
 
 namespace engine {
+
+enum class HapticPreset { Selection, LightImpact, MediumImpact, HeavyImpact };
 
 /// Everything that the engine asks of the device. Time and the random seed come from here too, so that a
 /// headless run repeats exactly.
@@ -36,7 +41,29 @@ class Platform : public Module<Platform> {
   virtual std::string Region() const = 0;
   virtual void OpenLink(const std::string& address) = 0;
 
+  /// Does nothing while `AreHapticsEnabled` is off, or on a device that cannot vibrate.
+  void PlayHaptic(HapticPreset preset) {
+    if (AreHapticsEnabled) Vibrate(preset);
+  }
+
+  /// Whether every frame is drawn and shown. Without a window only screenshots are drawn.
+  virtual bool HasWindow() const = 0;
+  /// Makes the OpenGL ES context current, creating it if need be.
+  virtual void RequireGraphics() = 0;
+  /// Shows what was drawn to the window.
+  virtual void PresentFrame() {}
+
+  /// What has happened to the device since the engine last emptied this list.
+  std::vector<DeviceEvent> Events;
+  /// Zero or less leaves the pace to the display.
   int TargetFrameRate = 60;
+  bool AreHapticsEnabled = true;
+
+ private:
+  virtual void Vibrate(HapticPreset preset) = 0;
 };
+
+/// The data folder of the program of that name: under $XDG_DATA_HOME, or else under ~/.local/share.
+std::filesystem::path UserDataFolder(std::string_view programName);
 
 }  // namespace engine

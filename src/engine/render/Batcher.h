@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Gpu.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+/// A corner of a shape.
+struct BatchVertex {
+  /// In the world.
+  Vec3 Position;
+  /// The point of the sprite: (0, 0) is its bottom-left corner, (1, 1) its top-right.
+  Vec2 Uv;
+  Color Tint;
+};
+
+/// How a shape's sprite is turned into colour. All kinds go in one batch.
+struct Paint {
+  enum class Kind { Alpha, Additive, DistanceField };
+
+  Kind Type = Kind::Alpha;
+  /// The alpha of a distance field (a glyph) rises towards its inside. The tint fills what is above
+  /// `FillEdge`, and `Outline` what is between that and the lower `OutlineEdge`.
+  float FillEdge = 0.5f;
+  float OutlineEdge = 0.5f;
+  Color Outline = Color::Clear;
+};
+
+/// Collects textured, coloured, two-sided shapes and draws them in order. A new draw call starts only when
+/// the atlas page or the clip changes. A null sprite is plain white.
+class Batcher {
+ public:
+  Batcher();
+
+  /// Starts drawing through `view` into the current target.
+  void Begin(const RenderView& view, bool isDepthTested);
+
+  /// A convex polygon, or any fan of triangles around the first corner.
+  void AddFan(const Sprite* sprite, std::span<const BatchVertex> corners, const Paint& paint = {});
+
+  /// `area` of the x-y plane of `toWorld`, showing the part `uv` of the sprite.
+  void AddRect(const Sprite* sprite, const Mat4& toWorld, const Rect& area, Color tint,
+               const Paint& paint = {}, const Rect& uv = {Vec2(0), Vec2(1)});
+
+  /// The whole sprite, reaching from `center` by `halfRight` and `halfUp` to either side.
+  void AddQuad(const Sprite* sprite, Vec3 center, Vec3 halfRight, Vec3 halfUp, Color tint,
+               const Paint& paint = {});
+
+  /// Until the matching `PopClip`, draws only within the screen rectangle around `area` of the x-y plane of
+  /// `toWorld`, and within the clips that are already in force.
+  void PushClip(const Mat4& toWorld, const Rect& area);
+  void PopClip();
+
+  /// Draws what has been collected.
+  void Flush();
+
+ private:
+  struct Vertex {
+    Vec3 Position;
+    Vec2 Uv;
+    Pixel Tint;
+    Pixel Outline;
+    /// Zero for a plain sprite.
+    Vec2 Edges;
+  };
+
+  Sprite white;
+  Shader shader;
+  Mesh mesh;
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+  const Texture* page = nullptr;
+  std::vector<Rect> clips;
+  Mat4 viewProjection;
+  Vec2 targetSize;
+  bool testsDepth = false;
+};
+
+}  // namespace engine

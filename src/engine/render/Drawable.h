@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Enum.h"
+#include "engine/render/RenderView.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Batcher;
+
+/// A camera draws the queues in this order: `Opaque` from near to far; `Decal`, which lies on the ground;
+/// `Transparent` from far to near; `Ui` from far to near and over everything, whatever its depth. What is
+/// `InCanvas` is left to the canvas above it, which draws it in the order of its tree.
+NAMED_ENUM(DrawQueue, Opaque, Decal, Transparent, Ui, InCanvas);
+
+/// Base of whatever draws. It is drawn while it runs, by every camera that sees its object's layer.
+class Drawable : public Component {
+ public:
+  STORED_FIELDS(Queue, SortingOrder)
+
+  /// In the world; with none it is never culled, and is sorted by its object's position.
+  virtual std::optional<BoundingSphere> Bounds() const { return std::nullopt; }
+
+  /// Adds shapes to `batch`, or calls its `Flush` and draws by itself. A headless run draws hardly any frame,
+  /// so nothing but the picture may depend on this call.
+  virtual void Draw(const RenderView& view, Batcher& batch) = 0;
+
+  DrawQueue Queue;
+  /// Within a queue, a higher order is drawn later, whatever the distances.
+  int SortingOrder = 0;
+
+ protected:
+  explicit Drawable(DrawQueue queue) : Queue(queue) {}
+
+  /// An override must call these.
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+/// Thin owners of OpenGL objects. They need a context, so they are made only while something is being drawn:
+/// hold them in a `std::optional` and fill that on first use.
+namespace engine {
+
+/// Owns one OpenGL name.
+class GpuHandle {
+ public:
+  using Deleter = void (*)(unsigned);
+
+  GpuHandle(unsigned name, Deleter deleter) : name(name), deleter(deleter) {}
+  GpuHandle(GpuHandle&& other) noexcept : name(std::exchange(other.name, 0)), deleter(other.deleter) {}
+  ~GpuHandle() {
+    if (name != 0) deleter(name);
+  }
+
+  operator unsigned() const { return name; }
+
+ private:
+  unsigned name;
+  Deleter deleter;
+};
+
+/// Front faces are those whose corners run clockwise on the screen, so that `cross(b - a, c - a)` points out.
+enum class Cull { None, Back, Front };
+
+struct DrawState {
+  /// Blends colours that are premultiplied by their alpha.
+  bool Blends = false;
+  bool TestsDepth = true;
+  bool WritesDepth = true;
+  Cull Culls = Cull::Back;
+
+  /// Holds for the draw calls that follow. Whoever draws applies a state first.
+  void Apply() const;
+};
+
+class Shader {
+ public:
+  /// GLSL ES 3.00, without the version and precision lines. Throws with the compiler's log.
+  Shader(std::string_view vertexSource, std::string_view fragmentSource);
+
+  void Use() const;
+
+  /// Sets a uniform of the shader in use. `name` must be a string literal.
+  void Set(const char* name, float value) const;
+  void Set(const char* name, Vec3 value) const;
+  void Set(const char* name, Vec4 value) const;
+  void Set(const char* name, const Mat4& value) const { Set(name, std::span(&value, 1)); }
+  void Set(const char* name, std::span<const Vec4> values) const;
+  void Set(const char* name, std::span<const Mat4> values) const;
+
+ private:
+  int Location(const char* name) const;
+
+  GpuHandle program;
+  mutable std::vector<std::pair<const char*, int>> locations;
+};
+
+/// The type of one member of a vertex. `Bytes4` is a `Pixel`, which the shader sees from 0 to 1.
+enum class Attribute { Float, Float2, Float3, Float4, Bytes4 };
+
+/// Indexed triangles.
+class Mesh {
+ public:
+  /// The members of a vertex, tightly packed; the n-th is the shader's `layout(location = n)`.
+  explicit Mesh(std::initializer_list<Attribute> layout);
+
+  /// Replaces the contents.
+  template <class Vertex>
+  void Upload(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices) {
+    UploadBytes(std::as_bytes(std::span(vertices)), indices);
+  }
+
+  /// One draw call, with the shader in use.
+  void Draw() const;
+
+  /// How many draw calls the process has made.
+  static std::int64_t DrawCallsSoFar();
+
+ private:
+  void UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+
+  GpuHandle vertexArray;
+  GpuHandle vertexBuffer;
+  GpuHandle indexBuffer;
+  int indexCount = 0;
+};
+
+/// A smoothly filtered texture. Texture coordinates count from the first pixel of a bitmap, its top left.
+class Texture {
+ public:
+  /// Including the full size.
+  static constexpr int MipLevels = 4;
+  /// Places and sizes that are multiples of this fall on whole pixels at every level.
+  static constexpr int Alignment = 1 << (MipLevels - 1);
+
+  explicit Texture(Vec2Int size);
+
+  /// Fills a part at every level. The place and the size must be aligned.
+  void Write(Vec2Int place, Bitmap bitmap);
+  void Bind() const;
+  Vec2Int Size() const { return size; }
+
+ private:
+  GpuHandle texture;
+  Vec2Int size;
+};
+
+enum class Edges { Hard, Smooth };
+
+/// Colour and depth to draw into, off screen.
+class RenderTarget {
+ public:
+  RenderTarget(Vec2Int size, Edges edges);
+
+  /// Runs `draw` with this as the target and then goes back to the previous one, even in the middle of a
+  /// frame.
+  void DrawInto(const std::function<void()>& draw) const;
+  /// Copies the colours to the current target, which must be of the same size.
+  void CopyToCurrent() const;
+  Bitmap ReadPixels() const;
+  Vec2Int Size() const { return size; }
+
+ private:
+  GpuHandle framebuffer;
+  GpuHandle color;
+  GpuHandle depth;
+  Vec2Int size;
+  Edges edges;
+};
+
+/// These clear the current target.
+void ClearColor(Color color);
+void ClearDepth();
+
+}  // namespace engine

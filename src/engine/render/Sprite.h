@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+struct Bitmap;
+class Texture;
+
+/// The edges of a nine-slice that do not stretch, in pixels.
+struct SpriteBorder {
+  float Left = 0, Top = 0, Right = 0, Bottom = 0;
+
+  bool operator==(const SpriteBorder&) const = default;
+};
+
+/// A picture, such as the asset "icons/Gold". Its pixels are fetched and packed into the atlas only when it
+/// is first drawn.
+class Sprite {
+ public:
+  /// Gives the pixels, at the sprite's size. It is called with a graphics context, so it may draw them.
+  using Painter = std::function<Bitmap()>;
+
+  /// Where the pixels are on the graphics card.
+  struct Placement {
+    const Texture* Page = nullptr;
+    /// The texture coordinates of the bottom-left and the top-right corner.
+    Vec2 BottomLeft, TopRight;
+  };
+
+  /// A sprite made at run time, such as a glyph. It must not outlive the engine.
+  Sprite(Vec2Int size, Painter painter) : size(size), painter(std::move(painter)) {}
+
+  /// From "pictures/<name>.png", unless a source that was added to `SpriteAtlas` claims the name.
+  static std::unique_ptr<Sprite> LoadAsset(const std::string& name);
+
+  /// The asset's name; empty for any other sprite.
+  const std::string& Name() const { return name; }
+  /// In pixels.
+  Vec2 Size() const { return size; }
+  const SpriteBorder& Border() const { return border; }
+
+  /// Only while drawing.
+  const Placement& Placed() const;
+
+ private:
+  std::string name;
+  Vec2Int size;
+  SpriteBorder border;
+  Painter painter;
+  mutable std::optional<Placement> placement;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/base/Json.h"
+#include "engine/base/Module.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+/// Packs the sprites that get drawn into a few large textures, so that they batch together.
+class SpriteAtlas final : public Module<SpriteAtlas> {
+ public:
+  /// Makes the sprite of that name, given without the prefix, or throws `MissingAssetError`.
+  using Source = std::function<std::unique_ptr<Sprite>(const std::string& name)>;
+
+  /// From now on, sprite assets whose names start with `prefix` (such as "portraits/") come from `source`.
+  void AddSource(std::string prefix, Source source) {
+    sources.emplace_back(std::move(prefix), std::move(source));
+  }
+
+ private:
+  friend class Sprite;
+
+  /// A row of a page, filled from the left.
+  struct Shelf {
+    Texture* Page;
+    Vec2Int Free;
+    int Height;
+  };
+
+  std::unique_ptr<Sprite> MakeSprite(const std::string& name) const;
+  SpriteBorder BorderOf(const std::string& name);
+  Sprite::Placement Pack(const Bitmap& bitmap);
+  Shelf& ShelfFor(Vec2Int cell);
+
+  std::vector<std::pair<std::string, Source>> sources;
+  std::optional<Json> borders;
+  std::deque<Texture> textures;
+  std::vector<Shelf> shelves;
+  Texture* openPage = nullptr;
+  int openPageUsedHeight = 0;
+};
+
+}  // namespace engine
