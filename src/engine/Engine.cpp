@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animations.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
@@ -26,12 +27,15 @@ struct Engine::Modules {
 
   Routines routines;
 
+  Animations animations;
+
   Scenes scenes;
 };
 
 Engine::Engine(Platform& platform, std::vector<std::filesystem::path> assetFolders)
     : platform(platform), modules(std::make_unique<Modules>(std::move(assetFolders))) {
   Random() = RandomStream(platform.RandomSeed());
+  RegisterAnimationTypes(modules->types);
 }
 
 Engine::~Engine() { modules->scenes.UnloadAll(); }
@@ -55,6 +59,8 @@ void Engine::RunFrame() {
   m.scenes.RunPhase(FramePhase::Frame);
 
   m.routines.StepDue();
+
+  m.animations.Step();
 
   m.scenes.RunPhase(FramePhase::LateFrame);
 

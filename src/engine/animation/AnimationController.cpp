@@ -40,7 +40,8 @@ void AnimationController::CrossFade(int stateHash, float duration, int layer, fl
 
 void AnimationController::SetFloat(int parameterHash, float value) {
   if (parameterHash != OffsetParameter) {
-    throw std::invalid_argument(fmt::format("{} has no animation parameter {}", Object().Path(), parameterHash));
+    throw std::invalid_argument(
+        fmt::format("{} has no animation parameter {}", Object().Path(), parameterHash));
   }
   offsetParameter = value;
 }
@@ -53,7 +54,9 @@ float AnimationController::GetClipLength(std::string_view name) const {
   return HasClip(name) ? Set()->FindClip(AnimationHash(name))->Length : 0;
 }
 
-int AnimationController::CurrentStateHash() const { return playbacks.empty() ? 0 : playbacks.back().Clip->Hash; }
+int AnimationController::CurrentStateHash() const {
+  return playbacks.empty() ? 0 : playbacks.back().Clip->Hash;
+}
 
 float AnimationController::CurrentStateLength() const {
   return playbacks.empty() ? 0 : playbacks.back().Clip->Length;
@@ -181,7 +184,8 @@ void AnimationController::ApplyProperties() {
   isSettled = !current.Clip->IsLooping && current.Time >= current.Clip->Length && current.Weight() == 1;
   for (const PropertyTrack& track : current.Clip->PropertyTracks) {
     const Binding& binding = bindings[track.Property];
-    if (binding.Target) binding.Property.Set(Lerp(binding.FadeFrom, track.Keys.Evaluate(time), current.Weight()));
+    if (binding.Target)
+      binding.Property.Set(Lerp(binding.FadeFrom, track.Keys.Evaluate(time), current.Weight()));
   }
 }
 

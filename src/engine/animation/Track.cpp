@@ -40,7 +40,8 @@ Vec4 Track::Evaluate(float time) const {
   if (next == keys.begin()) return keys.front().Value;
   const Key& previous = *(next - 1);
   if (next == keys.end()) return previous.Value;
-  return LerpUnclamped(previous.Value, next->Value, next->Shape(InverseLerp(previous.Time, next->Time, time)));
+  return LerpUnclamped(previous.Value, next->Value,
+                       next->Shape(InverseLerp(previous.Time, next->Time, time)));
 }
 
 void ReadValue(const Json& json, Track& track, const ReadContext&) {
