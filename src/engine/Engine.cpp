@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/routines/Routines.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -24,6 +25,8 @@ struct Engine::Modules {
 
   Physics physics;
   Audio audio;
+
+  Tweens tweens;
 
   Routines routines;
 
@@ -57,6 +60,8 @@ void Engine::RunFrame() {
   m.physics.Interpolate(m.clock.FixedStepFraction());
 
   m.scenes.RunPhase(FramePhase::Frame);
+
+  m.tweens.Step();
 
   m.routines.StepDue();
 

@@ -8,7 +8,8 @@ namespace {
 template <auto Get, auto Set>
 Tween TweenVector(SceneObject& object, Vec3 to, float seconds) {
   return TweenProperty(
-      object, [&object] { return (object.*Get)(); }, [&object](Vec3 value) { (object.*Set)(value); }, to, seconds);
+      object, [&object] { return (object.*Get)(); }, [&object](Vec3 value) { (object.*Set)(value); }, to,
+      seconds);
 }
 
 template <auto Get, auto Set>
@@ -57,21 +58,26 @@ Tween TweenLocalPosition(SceneObject& object, Vec3 to, float seconds) {
 }
 
 Tween TweenLocalPosition(SceneObject& object, Axis axis, float to, float seconds) {
-  return TweenCoordinate<&SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(object, axis, to, seconds);
+  return TweenCoordinate<&SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(object, axis, to,
+                                                                                      seconds);
 }
 
 Tween TweenRotation(SceneObject& object, Vec3 eulerDegrees, float seconds) {
-  return TweenTurn<&SceneObject::Rotation, &SceneObject::SetRotation>(object, FromEuler(eulerDegrees), seconds);
+  return TweenTurn<&SceneObject::Rotation, &SceneObject::SetRotation>(object, FromEuler(eulerDegrees),
+                                                                      seconds);
 }
 
 Tween TweenLocalRotation(SceneObject& object, Vec3 eulerDegrees, float seconds) {
-  return TweenTurn<&SceneObject::LocalRotation, &SceneObject::SetLocalRotation>(object, FromEuler(eulerDegrees), seconds);
+  return TweenTurn<&SceneObject::LocalRotation, &SceneObject::SetLocalRotation>(
+      object, FromEuler(eulerDegrees), seconds);
 }
 
 Tween TweenScale(SceneObject& object, Vec3 to, float seconds) {
   return TweenVector<&SceneObject::LocalScale, &SceneObject::SetLocalScale>(object, to, seconds);
 }
 
-Tween TweenScale(SceneObject& object, float to, float seconds) { return TweenScale(object, Vec3(to), seconds); }
+Tween TweenScale(SceneObject& object, float to, float seconds) {
+  return TweenScale(object, Vec3(to), seconds);
+}
 
 }  // namespace engine

@@ -127,7 +127,9 @@ TEST_F(TweenTest, ASequenceKeepsItsOrderHoweverItIsPlayed) {
 }
 
 TEST_F(TweenTest, ASequenceLoopsAndRewinds) {
-  const auto build = [&] { return NewSequence(owner).Append(MoveTo(1, 1)).Append(MoveTo(5, 1)).AppendCall(Note('a')); };
+  const auto build = [&] {
+    return NewSequence(owner).Append(MoveTo(1, 1)).Append(MoveTo(5, 1)).AppendCall(Note('a'));
+  };
   const Tween yoyo = build().Looped(Endless, LoopType::Yoyo);
   RunSeconds(2.5f);
   EXPECT_NEAR(X(), 3, Near);
@@ -145,7 +147,8 @@ TEST_F(TweenTest, ASequenceLoopsAndRewinds) {
 
 TEST_F(TweenTest, CallbacksMayAppendRestartKillAndCreate) {
   Tween sequence = NewSequence(owner).Kept();
-  sequence.AppendCall([&] { sequence.AppendInterval(0.5f).AppendCall(Note('a')); }).OnComplete(owner, Note('b'));
+  sequence.AppendCall([&] { sequence.AppendInterval(0.5f).AppendCall(Note('a')); })
+      .OnComplete(owner, Note('b'));
   RunSeconds(0.25f);
   EXPECT_EQ(notes, "");
   RunSeconds(0.5f);
