@@ -45,6 +45,8 @@ class Component : public Trackable {
   virtual void OnDisable() {}
   /// Only after `OnCreate`. References to the object and its components still hold.
   virtual void OnDestroy() {}
+  /// The object has a new parent or a new place among its siblings.
+  virtual void OnMovedInTree(bool /*keptWorldPose*/) {}
   virtual void OnAppPause(bool /*isPaused*/) {}
   virtual void OnAppQuit() {}
 

@@ -84,6 +84,7 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
   newParent->children.push_back(Detach());
   parent = newParent;
   MarkWorldMatrixStale();
+  NotifyMoved(keep);
   SyncActivity();
 }
 
@@ -107,6 +108,11 @@ void SceneObject::SetSiblingIndex(int index) {
   parent = owner;
   owner->children.insert(owner->children.begin() + std::clamp(index, 0, owner->ChildCount()),
                          std::move(self));
+  NotifyMoved(Keep::LocalPose);
+}
+
+void SceneObject::NotifyMoved(Keep keep) {
+  for (const auto& component : components) component->OnMovedInTree(keep == Keep::WorldPose);
 }
 
 bool SceneObject::IsInside(const SceneObject& ancestor) const {
@@ -187,6 +193,17 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   attached.CreateIfDue();
   attached.SyncRunning();
   return attached;
+}
+
+void SceneObject::RemoveComponent(Component& component) {
+  component.SetEnabled(false);
+  if (std::exchange(component.isCreated, false)) component.OnDestroy();
+  component.StopAllRoutines();
+  component.Expire();
+  const auto position = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
+  if (position == components.end()) return;
+  Scenes::Get().removedComponents.push_back(std::move(*position));
+  components.erase(position);
 }
 
 void SceneObject::CollectComponents(std::vector<Component*>& all, Inactive inactive) const {

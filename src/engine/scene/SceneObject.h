@@ -95,6 +95,8 @@ class SceneObject final : public Trackable {
   T& AddComponent() {
     return static_cast<T&>(Attach(std::make_unique<T>()));
   }
+  /// Stops the component and empties every reference to it. Its memory goes at the end of the frame.
+  void RemoveComponent(Component& component);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
   /// The first component of that type, or null.
@@ -155,6 +157,7 @@ class SceneObject final : public Trackable {
   Component& Attach(std::unique_ptr<Component> component);
   void CollectComponents(std::vector<Component*>& all, Inactive inactive) const;
 
+  void NotifyMoved(Keep keep);
   void SyncActivity();
   void PropagateActivity(std::vector<Component*>& affected);
   void ExpireSubtree();

@@ -61,7 +61,10 @@ class Scenes final : public Module<Scenes> {
   void RunPhase(FramePhase phase);
   void NotifyPause(bool isPaused);
   void NotifyQuit();
-  void FreeDestroyed() { destroyed.clear(); }
+  void FreeDestroyed() {
+    removedComponents.clear();
+    destroyed.clear();
+  }
 
  private:
   friend class Component;
@@ -78,6 +81,7 @@ class Scenes final : public Module<Scenes> {
   std::vector<std::string> layerNames;
   std::vector<LoadedScene> loaded;
   std::vector<std::unique_ptr<SceneObject>> destroyed;
+  std::vector<std::unique_ptr<Component>> removedComponents;
   std::array<std::vector<Ref<Component>>, static_cast<int>(FramePhase::Count)> phases;
   /// Scratch space of `SceneObject::SyncActivity`.
   std::vector<Component*> affectedComponents;
