@@ -1,0 +1,54 @@
+#include "core/entities/HybridEntity.h"
+
+#include <stdexcept>
+
+#include "core/entities/ComponentProvider.h"
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+void HybridEntity::PrepareProviders() {
+  ComponentsProviders.clear();
+  Children.clear();
+  Collect(Object());
+  for (const auto& provider : ComponentsProviders) provider->Prepare(*this);
+  for (const auto& child : Children) child->PrepareProviders();
+}
+
+void HybridEntity::Collect(const SceneObject& from) {
+  for (const auto& component : from.Components()) {
+    if (auto* provider = dynamic_cast<BaseComponentProvider*>(component.get())) {
+      ComponentsProviders.emplace_back(provider);
+    }
+  }
+  for (const auto& child : from.Children()) {
+    if (auto* nested = child->FindComponent<HybridEntity>()) {
+      Children.emplace_back(nested);
+    } else {
+      Collect(*child);
+    }
+  }
+}
+
+void HybridEntity::SetUp(EcsWorld& world) {
+  if (World != &world || Entity() == EcsEntity::None) {
+    const int entity = world.NewEntity();
+    world.Add<HybridEntityRef>(entity).HybridEntity = this;
+    World = world;
+    PackedEntity = world.Pack(entity);
+  }
+  for (const auto& provider : ComponentsProviders) provider->AddComponentToEntity(*this);
+  for (const auto& child : Children) {
+    if (child) child->SetUp(world);
+  }
+}
+
+int EntityHelper::FindEntityByPrefabId(EcsFilter& filter, PrefabId prefabId) {
+  for (int entity : filter) {
+    if (GetComponent<HybridEntityRef>(entity).HybridEntity->PrefabId == prefabId) return entity;
+  }
+  throw std::logic_error(
+      fmt::format("Squad unit entity not found. PrefabId: {}", static_cast<int>(prefabId)));
+}
+
+}  // namespace game
