@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// Whole files. Every failure is a `std::system_error` that names the file.
+namespace engine {
+
+std::string ReadFile(const std::filesystem::path& file);
+
+/// Leaves either the whole old file or the whole new one, whatever fails and whenever the process or the
+/// device dies.
+void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
+
+/// Moves a file that cannot be used out of the way of the next write, to a new name beside it that begins
+/// with its own, and returns that name. No file is ever replaced.
+std::filesystem::path SetFileAside(const std::filesystem::path& file);
+
+/// The text without the mark that some editors put before UTF-8.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
+enum class WriteStep { Create, Write, Sync, Close, Rename, SyncFolder };
+
+/// For tests: asked before each step of `WriteFileWhole`, which then fails with the error number it returns
+/// unless that is 0. An empty function turns this off.
+void SetWriteFault(std::function<int(WriteStep)> fault);
+
+}  // namespace engine
