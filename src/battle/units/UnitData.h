@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Prelude.h"
+#include "engine/assets/Sheet.h"
+#include "engine/base/BigDouble.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace game {
+
+class RuntimeData;
+enum class AbilitiesListType;
+enum class PrefabId;
+enum class TeamId;
+enum class UnitType;
+
+/// The numbers that a unit fights with, before card bonuses.
+struct UnitLevelData {
+  float Speed = 0;
+  float Acceleration = 0;
+  BigDouble Health;
+  BigDouble AttackDamage;
+  /// The reach, from centre to centre.
+  float AttackRadius = 0;
+  /// The seconds that one swing takes.
+  float AttackSpeed = 0;
+  /// The radius of the splash, and the percent of the damage that it deals.
+  float AttackRange = 0;
+  float AttackRangeMultiplier = 0;
+  /// In percent.
+  float AttackCriticalChance = 0;
+  BigDouble AttackCriticalMultiplier;
+  PrefabId AttackProjectilePrefabId{};
+  float AttackProjectileSpeed = 0;
+};
+
+/// One row of a units table: what a unit of one type and team is made of.
+class UnitData {
+ public:
+  /// Fills in the columns that every units sheet has. A line of the sheet holds one level.
+  void ReadRow(const Sheet::Row& row);
+
+  int TotalLevelsCount() const { return static_cast<int>(LevelsData.size()); }
+  bool IsLevelValid(int level) const { return level >= 0 && level < TotalLevelsCount(); }
+
+  /// Writes the numbers of the unit's level into its components, with the card bonuses for the player's
+  /// units. A changed maximum health is asked of the health system.
+  void ApplyData(const RuntimeData& runtimeData, int unitEntity) const;
+
+  game::UnitType UnitType{};
+  game::TeamId TeamId{};
+  std::string Name;
+  const Sprite* Icon = nullptr;
+  game::AbilitiesListType AbilitiesListType{};
+  /// The templates of the logic object and of the visual object.
+  game::PrefabId PrefabId{};
+  game::PrefabId VisualPrefabId{};
+  std::vector<UnitLevelData> LevelsData;
+};
+
+}  // namespace game
