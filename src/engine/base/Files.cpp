@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -89,13 +91,20 @@ void WriteFileWhole(const fs::path& file, std::string_view bytes) {
   SyncFolder(folder);
 }
 
-fs::path SetFileAside(const fs::path& file) {
-  for (int number = 1;; ++number) {
-    const fs::path aside = fmt::format("{}.unreadable-{}", file.string(), number);
-    if (fs::exists(fs::symlink_status(aside))) continue;
-    fs::rename(file, aside);
-    return aside;
+bool SetFileAside(const fs::path& file) {
+  std::error_code error;
+  fs::path aside;
+  int number = 0;
+  do aside = fmt::format("{}.unreadable-{}", file.string(), ++number);
+  while (fs::exists(fs::symlink_status(aside, error)));
+
+  fs::rename(file, aside, error);
+  if (error) {
+    LogError("{} cannot be set aside. {}", file.string(), error.message());
+  } else {
+    LogInfo("{} is kept as {}", file.filename().string(), aside.filename().string());
   }
+  return !error;
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {
