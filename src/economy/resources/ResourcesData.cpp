@@ -1,0 +1,19 @@
+#include "economy/resources/ResourcesData.h"
+
+namespace game {
+
+void ResourcesData::Init() {
+  CollectionSet.Clear();
+  for (ResourceCollectionType collection : EnumValues<ResourceCollectionType>()) {
+    if (collection != ResourceCollectionType::None) CollectionSet.Add(collection, {});
+  }
+
+  resourcesSet.Clear();
+  for (const ResourceData& resource : resources) {
+    resourcesSet.Add(resource.ResourceType, resource);
+    if (auto* members = CollectionSet.Find(resource.CollectionType))
+      members->push_back(resource.ResourceType);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "economy/upgrades/UpgradeType.h"
+
+namespace game {
+
+/// Puts the upgrade's current level into effect again.
+struct ApplyUpgradeRequest {
+  game::UpgradeType UpgradeType{};
+};
+
+}  // namespace game
