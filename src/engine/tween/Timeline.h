@@ -55,6 +55,8 @@ class Timeline : public Trackable, public std::enable_shared_from_this<Timeline>
   bool IsKept = false;
   bool IsPaused = false;
   Event<> Completed;
+  /// Owns the calls of a sequence. The timeline itself cannot: its life starts anew when it becomes a step.
+  Scope Calls;
 
  protected:
   explicit Timeline(const Trackable& owner) : owner(owner.Life()), secondOwner(owner.Life()) {}

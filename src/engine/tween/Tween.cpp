@@ -33,7 +33,7 @@ SequenceTimeline& AsSequence(Timeline& timeline) {
 }
 
 Tween CallStep(const Timeline& sequence, Tween::Callback callback) {
-  return CallAfter(sequence, 0, std::move(callback));
+  return CallAfter(sequence.Calls, 0, std::move(callback));
 }
 
 }  // namespace
