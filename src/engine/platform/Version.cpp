@@ -1,0 +1,7 @@
+#include "engine/platform/Version.h"
+
+namespace engine {
+
+std::string ApplicationVersion() { return AEONMARCH_VERSION; }
+
+}  // namespace engine

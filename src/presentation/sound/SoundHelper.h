@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ecs/Entity.h"
+#include "presentation/sound/SoundId.h"
+
+/// Asks for a sound, which plays when `SoundSystem` next runs. `SoundId::None` is silence.
+namespace game::SoundHelper {
+
+/// Does nothing between two worlds, when a button may still be pressed.
+void PlayUiSound(SoundId soundId);
+
+/// Plays from the entity's `SoundsSource`.
+void PlaySound(SoundId soundId, PackedEntity sourceEntity, std::optional<float> pitchStepMultiplier = {});
+
+}  // namespace game::SoundHelper
