@@ -21,7 +21,8 @@ std::string WithDecimalsUnlessWhole(BigDouble value) {
 std::string ToIdleGameFormat(BigDouble amount, bool isAccurate) {
   const std::int64_t index = amount > BigDouble::Zero ? amount.Exponent() / DigitsPerPostfix : 0;
   if (index <= 0) return isAccurate ? WithDecimalsUnlessWhole(amount) : BigDouble::Floor(amount).ToFixed(0);
-  return fmt::format("{} {}", WithDecimalsUnlessWhole({amount.Mantissa(), amount.Exponent() % DigitsPerPostfix}),
+  return fmt::format("{} {}",
+                     WithDecimalsUnlessWhole({amount.Mantissa(), amount.Exponent() % DigitsPerPostfix}),
                      index < std::ssize(Postfixes) ? Postfixes[index] : PostfixBeyondTable);
 }
 

@@ -1,6 +1,7 @@
 #include "core/lifecycle/HybridEntitiesFlowSystem.h"
 
 #include "core/pools/HybridEntityFactory.h"
+#include "core/pools/PrefabsLookup.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/System.h"
 
-
 namespace game {
 
 /// Starts the scene's factory and gives an entity to every object placed in the scene. First in every list.

@@ -4,11 +4,11 @@
 
 namespace game {
 
-/// The templates of one era. `digits` are its universe and its place there: Era2_5Unit3 is 1253.
-#define ERA_PREFAB_IDS(Era, digits)                                                         \
-  Era##Unit1 = 1##digits##1, Era##Unit2 = 1##digits##2, Era##Unit3 = 1##digits##3,          \
-  Era##Projectile2 = 2##digits##2, Era##Projectile3 = 2##digits##3,                         \
-  Era##PlayerBuilding = 3##digits##1, Era##EnemyBuilding = 3##digits##2, Era##Decoration = 3##digits##3
+/// The templates of one era. `digits` are its universe and its place there: Era2_5Heavy is 1253.
+#define ERA_PREFAB_IDS(Era, digits)                                                                  \
+  Era##Melee = 1##digits##1, Era##Ranged = 1##digits##2, Era##Heavy = 1##digits##3,                  \
+  Era##RangedShot = 2##digits##2, Era##HeavyShot = 2##digits##3, Era##PlayerBuilding = 3##digits##1, \
+  Era##EnemyBuilding = 3##digits##2, Era##Decoration = 3##digits##3
 
 /// Expands the eras before `NAMED_ENUM` takes the text of the list.
 #define EXPANDED_NAMED_ENUM(...) NAMED_ENUM(__VA_ARGS__)
@@ -19,7 +19,7 @@ EXPANDED_NAMED_ENUM(PrefabId,
   None = 0,
 
   // The logic objects of units
-  PlayerMeleeUnit = 100, PlayerRangedUnit, EnemyMeleeUnit = 110, EnemyRangedUnit,
+  UnitPlayerMelee = 100, UnitPlayerRanged, UnitEnemyMelee = 110, UnitEnemyRanged,
 
   ERA_PREFAB_IDS(Era1_1, 11), ERA_PREFAB_IDS(Era1_2, 12), ERA_PREFAB_IDS(Era1_3, 13),
   ERA_PREFAB_IDS(Era1_4, 14), ERA_PREFAB_IDS(Era1_5, 15), ERA_PREFAB_IDS(Era1_6, 16),
@@ -43,9 +43,9 @@ EXPANDED_NAMED_ENUM(PrefabId,
   CollectedCoinResource = 7000,
 
   // The dungeon
-  UndeadMeleeUnit = 8000, UndeadRangedUnit,
-  UndeadUnit1 = 8101, UndeadUnit2, UndeadUnit3,
-  UndeadProjectile2 = 8202,
+  UnitUndeadMelee = 8000, UnitUndeadRanged,
+  UndeadMelee = 8101, UndeadRanged, UndeadHeavy,
+  UndeadRangedShot = 8202,
   UndeadPlayerBuilding = 8301, UndeadEnemyBuilding, UndeadDecoration);
 // clang-format on
 
