@@ -1,0 +1,106 @@
+#include "flow/save/SaveJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+
+namespace game::SaveJson {
+namespace {
+
+/// JSON has no numbers for these, so they are stored as texts.
+constexpr std::string_view NotANumber = "NaN", Infinity = "Infinity", NegativeInfinity = "-Infinity";
+
+/// Leaves room to add and subtract exponents.
+constexpr double MaxExponent = 1e18;
+
+double ReadWholeNumber(const Json& json, double min, double max) {
+  const double number = json.AsNumber();
+  if (number != std::trunc(number)) json.Fail("expected an integer");
+  return std::clamp(number, min, max);
+}
+
+}  // namespace
+
+Json ParseFile(const std::filesystem::path& file) {
+  const std::string bytes = ReadFile(file);
+  const std::string_view text = WithoutByteOrderMark(bytes);
+  return Trim(text).empty() ? Json() : Json::Parse(text, file.filename().string());
+}
+
+Json Write(float value) {
+  // By way of its shortest text, so that 0.1 is not written as 0.10000000149011612.
+  const std::string text = fmt::to_string(value);
+  double widened = value;
+  std::from_chars(text.data(), text.data() + text.size(), widened);
+  return Write(widened);
+}
+
+Json Write(double value) {
+  if (std::isfinite(value)) return value;
+  return std::string(std::isnan(value) ? NotANumber : value > 0 ? Infinity : NegativeInfinity);
+}
+
+Json Write(BigDouble value) {
+  return Json::Object{{"Mantissa", Write(value.Mantissa())}, {"Exponent", value.Exponent()}};
+}
+
+Json Write(DateTime value) { return value.ToString(); }
+
+void ReportRepair(std::string_view field, std::string_view outcome) {
+  LogWarning("Impossible saved value in {}: {}", field, outcome);
+}
+
+std::optional<int> ParseKey(std::string_view key, const EnumTable& table) {
+  if (const EnumTable::Member* member = table.Find(key)) return member->Value;
+  int number = 0;
+  const auto [end, error] = std::from_chars(key.begin(), key.end(), number);
+  return error == std::errc() && end == key.end() ? std::optional(number) : std::nullopt;
+}
+
+void Read(const Json& json, bool& value) { value = json.AsBool(); }
+
+void Read(const Json& json, int& value) {
+  using Limits = std::numeric_limits<int>;
+  value = static_cast<int>(ReadWholeNumber(json, Limits::min(), Limits::max()));
+}
+
+void Read(const Json& json, float& value) {
+  constexpr double Max = std::numeric_limits<float>::max();
+  double wide = 0;
+  Read(json, wide);
+  value = static_cast<float>(std::isfinite(wide) ? std::clamp(wide, -Max, Max) : wide);
+}
+
+void Read(const Json& json, double& value) {
+  using Limits = std::numeric_limits<double>;
+  const std::string_view text = json.IsString() ? json.AsString() : std::string_view();
+  value = text == NotANumber         ? Limits::quiet_NaN()
+          : text == Infinity         ? Limits::infinity()
+          : text == NegativeInfinity ? -Limits::infinity()
+                                     : json.AsNumber();
+}
+
+void Read(const Json& json, std::string& value) { value = json.IsNull() ? "" : json.AsString(); }
+
+void Read(const Json& json, BigDouble& value) {
+  value = BigDouble::Zero;
+  if (json.IsNull()) return;
+  double mantissa = 0;
+  Read(json["Mantissa"], mantissa);
+  const Json& exponent = json["Exponent"];
+  const double bounded = ReadWholeNumber(exponent, -MaxExponent, MaxExponent);
+  const bool isExact = exponent.IsInteger() && std::abs(bounded) < MaxExponent;
+  value = BigDouble(mantissa, isExact ? exponent.AsInteger() : static_cast<std::int64_t>(bounded));
+}
+
+void Read(const Json& json, DateTime& value) {
+  const std::optional<DateTime> parsed = DateTime::Parse(json.AsString());
+  if (!parsed) json.Fail("expected a date and time");
+  value = *parsed;
+}
+
+}  // namespace game::SaveJson

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "core/Prelude.h"
+#include "engine/base/BigDouble.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Json.h"
+#include "engine/base/OrderedMap.h"
+
+/// The JSON form of the player's files. Unlike assets they hold enumerations as integers, and are read
+/// leniently: an unknown member is ignored, and a missing one keeps its initial value. A value of the wrong
+/// kind is a `DataError`.
+namespace game::SaveJson {
+
+/// A file of nothing but white space reads as null.
+Json ParseFile(const std::filesystem::path& file);
+
+inline Json Write(bool value) { return value; }
+inline Json Write(int value) { return value; }
+inline Json Write(const std::string& value) { return value; }
+Json Write(float value);
+Json Write(double value);
+Json Write(BigDouble value);
+Json Write(DateTime value);
+
+template <class T>
+Json Write(const std::optional<T>& value) {
+  return value ? Write(*value) : Json();
+}
+
+template <NamedEnum E>
+Json Write(E value) {
+  return static_cast<int>(value);
+}
+
+template <NamedEnum Key, class Value>
+Json Write(const OrderedMap<Key, Value>& map) {
+  Json::Object members;
+  for (const auto& [key, value] : map) members.emplace_back(ToString(key), Write(value));
+  return members;
+}
+
+template <HasStoredFields Record>
+Json Write(const Record& record);
+
+template <class T>
+Json Write(const std::vector<T>& values) {
+  Json::Array items;
+  for (const T& value : values) items.push_back(Write(value));
+  return items;
+}
+
+template <HasStoredFields Record>
+Json Write(const Record& record) {
+  Json::Object members;
+  auto add = [&](std::string_view name, const auto& field) { members.emplace_back(name, Write(field)); };
+  const_cast<Record&>(record).VisitFields(add);
+  return members;
+}
+
+/// Logs that a value of a player's file was impossible, and what became of it.
+void ReportRepair(std::string_view field, std::string_view outcome);
+
+/// The value that a map key spells, as a member's name or as an integer; nothing when it is neither.
+std::optional<int> ParseKey(std::string_view key, const EnumTable& table);
+
+void Read(const Json& json, bool& value);
+/// A number beyond the range of its type stops at the end of that range.
+void Read(const Json& json, int& value);
+void Read(const Json& json, float& value);
+void Read(const Json& json, double& value);
+void Read(const Json& json, std::string& value);
+void Read(const Json& json, BigDouble& value);
+void Read(const Json& json, DateTime& value);
+
+template <class T>
+void Read(const Json& json, std::optional<T>& value) {
+  json.IsNull() ? value.reset() : Read(json, value.emplace());
+}
+
+/// Any integer is taken, a member's or not.
+template <NamedEnum E>
+void Read(const Json& json, E& value) {
+  int number = 0;
+  Read(json, number);
+  value = static_cast<E>(number);
+}
+
+template <NamedEnum Key, class Value>
+void Read(const Json& json, OrderedMap<Key, Value>& map) {
+  const EnumTable& table = DescribeEnum(Key{});
+  for (const auto& [name, member] : json.Members()) {
+    const std::optional<int> key = ParseKey(name, table);
+    if (key && table.Find(*key)) {
+      Read(member, map.GetOrAdd(static_cast<Key>(*key)));
+    } else {
+      ReportRepair(name, "dropped an unknown id");
+    }
+  }
+}
+
+template <HasStoredFields Record>
+void Read(const Json& json, Record& record);
+
+template <class T>
+void Read(const Json& json, std::vector<T>& values) {
+  for (const Json& item : json.Items()) {
+    item.IsNull() ? ReportRepair("a list", "dropped a null entry") : Read(item, values.emplace_back());
+  }
+}
+
+template <class T>
+concept IsContainer = HasStoredFields<T> ||(std::ranges::range<T> && !std::same_as<T, std::string>);
+
+template <HasStoredFields Record>
+void Read(const Json& json, Record& record) {
+  auto take = [&]<class Field>(std::string_view name, Field& field) {
+    const Json* member = json.Find(name);
+    if (!member) return;
+    IsContainer<Field> && member->IsNull() ? ReportRepair(name, "took null as empty") : Read(*member, field);
+  };
+  record.VisitFields(take);
+}
+
+}  // namespace game::SaveJson
