@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "battle/abilities/AbilitiesListType.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
@@ -14,7 +15,8 @@ Number ParseNumber(std::string_view text, const char* complaint) {
   if (text.starts_with('+')) text.remove_prefix(1);
   Number number{};
   const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end() || !std::isfinite(number)) throw std::invalid_argument(complaint);
+  if (error != std::errc() || end != text.end() || !std::isfinite(number))
+    throw std::invalid_argument(complaint);
   return number;
 }
 
@@ -34,7 +36,8 @@ E ParseWord(std::string_view parser, std::string_view text,
 std::string GetDataString(std::string_view text) {
   constexpr std::string_view NoBreakSpace = "\u00A0";
   std::string cleaned = ToLower(text);
-  for (std::size_t at; (at = cleaned.find(NoBreakSpace)) != std::string::npos;) cleaned.erase(at, NoBreakSpace.size());
+  for (std::size_t at; (at = cleaned.find(NoBreakSpace)) != std::string::npos;)
+    cleaned.erase(at, NoBreakSpace.size());
   std::erase(cleaned, ' ');
   return cleaned;
 }
@@ -43,7 +46,9 @@ int ParseInt(std::string_view text) {
   return text.empty() ? 0 : ParseNumber<int>(GetDataString(text), "expected an integer");
 }
 
-float ParseFloat(std::string_view text) { return ParseNumber<float>(GetDataString(text), "expected a number"); }
+float ParseFloat(std::string_view text) {
+  return ParseNumber<float>(GetDataString(text), "expected a number");
+}
 
 BigDouble ParseBigDouble(std::string_view text) {
   if (const auto number = BigDouble::Parse(GetDataString(text))) return *number;
@@ -60,12 +65,14 @@ float ParseTimePoint(std::string_view text) {
   constexpr const char* Complaint = "expected a time as m:ss";
   const std::string time = GetDataString(text);
   if (time.size() != 4 || time[1] != ':') throw std::invalid_argument(Complaint);
-  return ParseNumber<unsigned>(time.substr(0, 1), Complaint) * 60 + ParseNumber<unsigned>(time.substr(2), Complaint);
+  return ParseNumber<unsigned>(time.substr(0, 1), Complaint) * 60 +
+         ParseNumber<unsigned>(time.substr(2), Complaint);
 }
 
 ResourceType ParseResourceType(std::string_view text) {
   using enum ResourceType;
-  return ParseWord<ResourceType>("ParseResourceType", text, {{"none", None}, {"gold", Gold}, {"gem", Gem}, {"food", Food}});
+  return ParseWord<ResourceType>("ParseResourceType", text,
+                                 {{"none", None}, {"gold", Gold}, {"gem", Gem}, {"food", Food}});
 }
 
 Price ParsePrice(std::string_view resourceType, std::string_view amount) {
@@ -75,8 +82,12 @@ Price ParsePrice(std::string_view resourceType, std::string_view amount) {
 RewardType ParseRewardType(std::string_view text) {
   using enum RewardType;
   return ParseWord<RewardType>("ParseRewardType", text,
-                               {{"none", None}, {"soft", SoftCurrency}, {"hard", HardCurrency}, {"woodchest", WoodChest},
-                                {"silverchest", SilverChest}, {"goldchest", GoldChest}});
+                               {{"none", None},
+                                {"soft", SoftCurrency},
+                                {"hard", HardCurrency},
+                                {"woodchest", WoodChest},
+                                {"silverchest", SilverChest},
+                                {"goldchest", GoldChest}});
 }
 
 AbilitiesListType ParseAbilitiesListType(std::string_view text) {

@@ -5,7 +5,8 @@
 namespace game {
 
 void TimelinesData::ReadRow(const Sheet::Row& row) {
-  NumberedEntry(timelines, row, "Timeline").ErasIds.push_back(row.Read("Era", ParsingHelper::ParseName<EraId>));
+  NumberedEntry(timelines, row, "Timeline")
+      .ErasIds.push_back(row.Read("Era", ParsingHelper::ParseName<EraId>));
 }
 
 }  // namespace game

@@ -58,9 +58,9 @@ struct SaveData {
                 TotalPlayTime, LastSessionTimeUtc, LastShowStarterPackTimeUtc, NextKeysResetTimeLocal,
                 FirstTimeGetEnergyBoosterUtc, GetEnergyBoosterCount, SummonProgress, SummonLevel,
                 ProfitableBattleCount, NarrativeProgress, QuestsProgress, TimelineIndex, PlayerEraIndex,
-                EnemyEraIndex, BattleCountBeforeWin, UnlockedUnits, UnlockedEnemyEras, WinEnemyEras, Resources,
-                Keys, Upgrades, Timers, ActiveEffects, RewardChests, PreparedClaimRewards, OpenedPassiveCards,
-                PassiveCardsProgress, OpenedControlItems, FirstControlItemsOpen,
+                EnemyEraIndex, BattleCountBeforeWin, UnlockedUnits, UnlockedEnemyEras, WinEnemyEras,
+                Resources, Keys, Upgrades, Timers, ActiveEffects, RewardChests, PreparedClaimRewards,
+                OpenedPassiveCards, PassiveCardsProgress, OpenedControlItems, FirstControlItemsOpen,
                 LastOpenedDungeonsDifficulties, IsQuestsPanelWasOpened)
 };
 

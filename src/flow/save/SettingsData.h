@@ -29,8 +29,8 @@ struct SettingsData {
   OrderedMap<ShopItemType, DateTime> FreeOpenedShopItemsTime;
 
   STORED_FIELDS(SelectedLanguage, IsSoundsOn, IsMusicOn, IsVibrationOn, IsNotificationsEnable,
-                IsRateUsAvailable, SelectedSkinId, BoughtShopItemsIds, ShopItemsByAdsProgress, OpenedShopItems,
-                FreeOpenedShopItemsTime)
+                IsRateUsAvailable, SelectedSkinId, BoughtShopItemsIds, ShopItemsByAdsProgress,
+                OpenedShopItems, FreeOpenedShopItemsTime)
 };
 
 }  // namespace game

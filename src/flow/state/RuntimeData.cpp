@@ -72,7 +72,8 @@ void RuntimeData::SetCurrentDungeonDifficulty(DungeonDifficulty difficulty) {
 }
 
 bool RuntimeData::IsDungeonDifficultyFightNumberCanBeIncremented(bool isIgnoringLastOpened) const {
-  if (!isIgnoringLastOpened && currentDungeonDifficulty >= LastOpenedDungeonsDifficulties[CurrentDungeonType]) {
+  if (!isIgnoringLastOpened &&
+      currentDungeonDifficulty >= LastOpenedDungeonsDifficulties[CurrentDungeonType]) {
     return false;
   }
   return currentDungeonDifficulty < Dungeon(CurrentDungeonType).FinalStep();
@@ -96,6 +97,8 @@ void RuntimeData::IncrementLastOpenedDungeonDifficultyFightNumber(DungeonType ty
   lastOpened = Dungeon(type).StepAfter(lastOpened);
 }
 
-const BaseDungeonData& RuntimeData::Dungeon(DungeonType type) const { return *dungeonsData->DungeonSet[type]; }
+const BaseDungeonData& RuntimeData::Dungeon(DungeonType type) const {
+  return *dungeonsData->DungeonSet[type];
+}
 
 }  // namespace game

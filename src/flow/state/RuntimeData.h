@@ -53,7 +53,9 @@ class RuntimeData {
 
   BigDouble GetResourceValue(ResourceType type) const { return Resources[type]; }
   void IncrementResourceValue(ResourceType type, BigDouble value);
-  bool CanDecrementResourceValue(ResourceType type, BigDouble value) const { return Resources[type] >= value; }
+  bool CanDecrementResourceValue(ResourceType type, BigDouble value) const {
+    return Resources[type] >= value;
+  }
   /// Changes nothing when the stock is short.
   bool TryDecrementResourceValue(ResourceType type, BigDouble value);
   /// Sets the stock to the nearest whole amount that is not negative.
