@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/ecs/Entity.h"
+
+namespace engine {
+class Label;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+class SizableUIProgressBar;
+
+/// Gives an entity with `Health` and a `Team` a health bar.
+struct HealthBarOwner {
+  /// Otherwise the bar hides at full health.
+  bool IsAlwaysVisible = false;
+  bool IsVisibleText = false;
+  /// Where the bar hangs, and announcer texts and emoji too.
+  Ref<SceneObject> HealthBarPoint;
+  bool HasHealthBar = false;
+
+  STORED_FIELDS(IsAlwaysVisible, IsVisibleText, HealthBarPoint)
+};
+
+struct HealthBarIndicator {
+  /// May be empty.
+  Ref<Label> Text;
+  Ref<SizableUIProgressBar> FrontProgressBar;
+  /// Trails behind the front bar, showing the recent damage.
+  Ref<SizableUIProgressBar> BackProgressBar;
+  PackedEntity LinkedEntity;
+
+  STORED_FIELDS(Text, FrontProgressBar, BackProgressBar)
+};
+
+}  // namespace game
