@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "ui/screens/TutorialButtonId.h"
+
+namespace game {
+
+/// Marks a button of a screen as one that the tutorial can point at.
+class UiTutorialButton final : public Component {
+ public:
+  STORED_FIELDS(TutorialButtonId)
+
+  void Init() { Button = Object().GetComponent<engine::Button>(); }
+
+  game::TutorialButtonId TutorialButtonId{};
+  Ref<engine::Button> Button;
+};
+
+}  // namespace game
