@@ -4,8 +4,6 @@
 
 namespace game {
 
-void RegisterGameUiTypes(engine::TypeRegistry& types) {
-  RegisterUiFrameworkTypes(types);
-}
+void RegisterGameUiTypes(engine::TypeRegistry& types) { RegisterUiFrameworkTypes(types); }
 
 }  // namespace game

@@ -133,18 +133,15 @@ void HudService::FinishTransition(Entry& entry) {
 void HudService::Appear(HudElement& element, bool isShowing, bool isImmediately) const {
   const float seconds = isImmediately ? 0 : isShowing ? showDuration : hideDuration;
   switch (element.AppearType) {
-    case HudElementAppearType::None:
-      return;
-    case HudElementAppearType::SimpleSwitch:
-      return element.Object().SetActive(isShowing);
+    case HudElementAppearType::None: return;
+    case HudElementAppearType::SimpleSwitch: return element.Object().SetActive(isShowing);
     case HudElementAppearType::Position: {
       const Vec2 target = (isShowing ? element.VisibleSlot : element.HiddenSlot)->AnchoredPosition();
       return PlayAppear(element, isShowing, TweenAnchoredPosition(*element.UiRectangle, target, seconds));
     }
     case HudElementAppearType::Fade:
       return PlayAppear(element, isShowing, TweenAlpha(*element.AlphaGroup, isShowing ? 1 : 0, seconds));
-    case HudElementAppearType::Custom:
-      return element.CustomAppear(isShowing, isImmediately);
+    case HudElementAppearType::Custom: return element.CustomAppear(isShowing, isImmediately);
   }
 }
 

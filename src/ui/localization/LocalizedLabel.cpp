@@ -24,7 +24,8 @@ void ApplyFont(Label& label, const FontData& fontData, std::string_view fontLook
 void LocalizedLabel::OnLoaded() { label = Object().GetComponent<Label>(); }
 
 void LocalizedLabel::OnEnable() {
-  KeepFresh(WhileRunning(), [this] { Localize(); }, LocalizationSheets::Get().LanguageChanged);
+  KeepFresh(
+      WhileRunning(), [this] { Localize(); }, LocalizationSheets::Get().LanguageChanged);
 }
 
 void LocalizedLabel::Localize() {

@@ -33,7 +33,8 @@ std::vector<Ref<UiScreen>> TakeFinished(std::vector<ProcessingScreenData>& list)
 }  // namespace
 
 void UiService::OnLoaded() {
-  for (UiScreen* screen : Object().FindAllInChildren<UiScreen>(Inactive::Include)) screens.emplace_back(screen);
+  for (UiScreen* screen : Object().FindAllInChildren<UiScreen>(Inactive::Include))
+    screens.emplace_back(screen);
 }
 
 void UiService::Init() {

@@ -6,9 +6,12 @@
 
 namespace game {
 
-void LoadingTransition::ShowTransition(Callback finishCallback) { Play("ShowSplash", std::move(finishCallback)); }
+void LoadingTransition::ShowTransition(Callback finishCallback) {
+  Play("ShowSplash", std::move(finishCallback));
+}
 
-void LoadingTransition::ShowTransition(Callback finishCallback, bool isShowWithInfo, std::string_view infoText) {
+void LoadingTransition::ShowTransition(Callback finishCallback, bool isShowWithInfo,
+                                       std::string_view infoText) {
   universeLabel->SetText(infoText);
   Play(isShowWithInfo ? "ShowWithInfo" : "ShowSplash", std::move(finishCallback));
 }

@@ -27,7 +27,8 @@ void AnimatedButton::OnDisable() {
 
 void AnimatedButton::BuildBounce() {
   SceneObject& target = targetTransform ? *targetTransform : Object();
-  tween = TweenScale(target, bounceValue, bounceTime).Eased(bounceEase).Looped(2, LoopType::Yoyo).Kept().Pause();
+  tween =
+      TweenScale(target, bounceValue, bounceTime).Eased(bounceEase).Looped(2, LoopType::Yoyo).Kept().Pause();
 }
 
 void AnimatedButton::Bounce() {

@@ -14,7 +14,8 @@ void MultiplyBar::Init() {
 
 void MultiplyBar::CustomUpdate() {
   if (!isStarted) return;
-  const float speed = arrowSpeed * arrowSpeedCurve.Evaluate(speedCurveTime * arrowPosition / arrowMaxPosition);
+  const float speed =
+      arrowSpeed * arrowSpeedCurve.Evaluate(speedCurveTime * arrowPosition / arrowMaxPosition);
   arrowPosition += (isMovingRight ? speed : -speed) * FrameTime();
   if (isMovingRight ? arrowPosition >= arrowMaxPosition : arrowPosition <= 0) {
     arrowPosition = isMovingRight ? 2 * arrowMaxPosition - arrowPosition : -arrowPosition;
