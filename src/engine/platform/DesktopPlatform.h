@@ -26,6 +26,7 @@ class DesktopPlatform final : public Platform {
   }
   std::uint64_t RandomSeed() const override;
   Vec2Int ScreenSize() const override { return screenSize; }
+  Vec2Int ScreenOrigin() const override { return screenOrigin; }
   std::filesystem::path DataFolder() const override { return dataFolder; }
   std::string Language() const override { return language; }
   std::string Region() const override { return region; }
@@ -39,6 +40,7 @@ class DesktopPlatform final : public Platform {
 
   void Vibrate(HapticPreset preset) override;
   void SleepUntilFrameIsDue();
+  void FitScreenToWindow();
   void PollEvents();
 
   std::unique_ptr<Devices> devices;
@@ -46,6 +48,7 @@ class DesktopPlatform final : public Platform {
   std::string language;
   std::string region;
   Vec2Int screenSize;
+  Vec2Int screenOrigin;
   std::chrono::steady_clock::time_point frameStart;
   std::chrono::steady_clock::time_point frameDue;
   bool isMinimized = false;

@@ -28,6 +28,8 @@ class Platform : public Module<Platform> {
 
   /// In pixels. Screen positions count from the bottom-left corner.
   virtual Vec2Int ScreenSize() const = 0;
+  /// Where that corner is in a window too wide or too tall to be filled.
+  virtual Vec2Int ScreenOrigin() const { return {}; }
   /// The part of the screen that no notch or system bar covers.
   virtual Rect SafeArea() const { return {Vec2(0), Vec2(ScreenSize())}; }
 

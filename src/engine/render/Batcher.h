@@ -30,6 +30,8 @@ struct Paint {
   float FillEdge = 0.5f;
   float OutlineEdge = 0.5f;
   Color Outline = Color::Clear;
+
+  static Paint AdditiveIf(bool isAdditive) { return {isAdditive ? Kind::Additive : Kind::Alpha}; }
 };
 
 /// Collects textured, coloured, two-sided shapes and draws them in order. A new draw call starts only when
@@ -60,6 +62,9 @@ class Batcher {
   /// Draws what has been collected.
   void Flush();
 
+  /// White in the middle, fading out towards its rim.
+  const Sprite& SoftDisc() const { return softDisc; }
+
  private:
   struct Vertex {
     Vec3 Position;
@@ -71,6 +76,7 @@ class Batcher {
   };
 
   Sprite white;
+  Sprite softDisc;
   Shader shader;
   Mesh mesh;
   std::vector<Vertex> vertices;

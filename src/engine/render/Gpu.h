@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -128,8 +129,8 @@ class RenderTarget {
   /// Runs `draw` with this as the target and then goes back to the previous one, even in the middle of a
   /// frame.
   void DrawInto(const std::function<void()>& draw) const;
-  /// Copies the colours to the current target, which must be of the same size.
-  void CopyToCurrent() const;
+  /// Copies the colours to the current target. Only a target with hard edges can go to another `place`.
+  void CopyToCurrent(Vec2Int place = {}) const;
   Bitmap ReadPixels() const;
   Vec2Int Size() const { return size; }
 
@@ -144,5 +145,8 @@ class RenderTarget {
 /// These clear the current target.
 void ClearColor(Color color);
 void ClearDepth();
+
+/// Limits drawing to that part of the target; with none, lifts the limit.
+void SetScissor(const std::optional<Rect>& pixels);
 
 }  // namespace engine

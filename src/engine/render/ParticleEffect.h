@@ -66,6 +66,7 @@ class ParticleEffect final : public Drawable {
   void Advance(float seconds);
   void EmitBetween(int emitterIndex, double from, double to);
   void Emit(int emitterIndex, float age);
+  bool IsInCanvas() const { return Queue == DrawQueue::InCanvas; }
   void DrawParticle(const Particle& particle, const RenderView& view, Batcher& batch) const;
 
   std::vector<Particle> particles;

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class RandomStream;
 class Sprite;
 
 /// Where particles start and which way they fly. `Sphere`: anywhere within `Radius`, outwards. `Cone`: on a
@@ -24,6 +25,19 @@ struct ParticleEmitter {
   STORED_FIELDS(Sprite, IsAdditive, Facing, Delay, Burst, Rate, Shape, Offset, Tilt, Radius, BoxSize, Spread,
                 Lifetime, Speed, Gravity, Drag, Size, Stretch, Rotation, Spin, Flutter, Colors, SizeOverLife,
                 AlphaOverLife, TintOverLife)
+
+  struct Launch {
+    Vec3 Start;
+    Vec3 Direction;
+  };
+
+  /// Draws a place and a direction from the shape.
+  Launch PickLaunch(RandomStream& random, bool isFlat) const;
+  /// After `age` seconds a particle has moved by its first velocity times x and by the gravity times y.
+  Vec2 TravelAt(float age) const;
+  /// How far from its object any part of a particle can get.
+  float Reach() const;
+  Color TintAt(float shareOfLife) const;
 
   const engine::Sprite* Sprite = nullptr;
   bool IsAdditive = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Module.h"
+#include "engine/base/Random.h"
 #include "engine/render/RenderView.h"
 #include "engine/scene/Roster.h"
 
@@ -35,6 +36,8 @@ class Renderer final : public Module<Renderer> {
   Roster<Camera> Cameras;
   Roster<Drawable> Drawables;
   Roster<Lighting> Lightings;
+  /// Gives each effect a stream of its own, so that none draws on the game's numbers.
+  RandomStream EffectSeeds;
 
  private:
   struct Graphics;
@@ -46,6 +49,9 @@ class Renderer final : public Module<Renderer> {
   };
 
   void DrawScreen();
+  void PrepareGraphics();
+  void SortCameras();
+  bool SeesSolids(const Camera& camera);
   void DrawCamera(const Camera& camera);
   RenderView ViewOf(const Camera& camera);
   void CollectItems(const Camera& camera, const RenderView& view);

@@ -1,0 +1,158 @@
+#include "engine/render/Batcher.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view VertexSource = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerTint;
+layout(location = 3) in vec4 cornerOutline;
+layout(location = 4) in vec2 cornerEdges;
+uniform mat4 viewProjection;
+out vec2 uv;
+out vec4 tint;
+flat out vec4 outline;
+flat out vec2 edges;
+
+void main() {
+  gl_Position = viewProjection * vec4(position, 1.0);
+  uv = cornerUv;
+  tint = cornerTint;
+  outline = cornerOutline;
+  edges = cornerEdges;
+})";
+
+constexpr std::string_view FragmentSource = R"(
+uniform sampler2D page;
+in vec2 uv;
+in vec4 tint;
+flat in vec4 outline;
+flat in vec2 edges;
+out vec4 color;
+
+// Takes the larger of the two nearest levels, which keeps sprites crisp.
+const float LevelBias = -0.45;
+
+void main() {
+  vec4 texel = texture(page, uv, LevelBias);
+  float risePerPixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 0.004);
+  vec2 covered = clamp((texel.a - edges) / risePerPixel + 0.5, 0.0, 1.0);
+  vec4 glyph = tint * covered.x + outline * (covered.y - covered.x);
+  color = edges.x > 0.0 ? glyph : texel * tint;
+})";
+
+constexpr Vec2Int WhiteSize{8};
+constexpr Vec2Int DiscSize{128};
+/// The share of the disc's radius that is solid.
+constexpr float DiscCore = 0.5f;
+
+Bitmap PaintWhite() {
+  Bitmap bitmap(WhiteSize);
+  std::ranges::fill(bitmap.Pixels, ToPixel(Color::White));
+  return bitmap;
+}
+
+Bitmap PaintSoftDisc() {
+  Bitmap bitmap(DiscSize);
+  for (int y = 0; y < DiscSize.y; ++y) {
+    for (int x = 0; x < DiscSize.x; ++x) {
+      const float radius = glm::length((Vec2(x, y) + 0.5f) / Vec2(DiscSize) * 2.0f - 1.0f);
+      bitmap.At(x, y) = ToPixel(Color::White.WithAlpha(1 - glm::smoothstep(DiscCore, 1.0f, radius)));
+    }
+  }
+  return bitmap;
+}
+
+/// Counter-clockwise from the bottom left.
+std::array<Vec2, 4> CornersOf(const Rect& rect) {
+  return {rect.Min, {rect.Max.x, rect.Min.y}, rect.Max, {rect.Min.x, rect.Max.y}};
+}
+
+}  // namespace
+
+Batcher::Batcher()
+    : white(WhiteSize, PaintWhite),
+      softDisc(DiscSize, PaintSoftDisc),
+      shader(VertexSource, FragmentSource),
+      mesh({Attribute::Float3, Attribute::Float2, Attribute::Bytes4, Attribute::Bytes4, Attribute::Float2}) {}
+
+void Batcher::Begin(const RenderView& view, bool isDepthTested) {
+  Flush();
+  viewProjection = view.ViewProjection;
+  targetSize = view.Size;
+  testsDepth = isDepthTested;
+  clips.clear();
+}
+
+void Batcher::AddFan(const Sprite* sprite, std::span<const BatchVertex> corners, const Paint& paint) {
+  const Sprite::Placement& placed = (sprite ? *sprite : white).Placed();
+  if (placed.Page != page) Flush();
+  page = placed.Page;
+
+  const auto first = static_cast<std::uint32_t>(vertices.size());
+  const Pixel outline = ToPixel(paint.Outline);
+  const bool isField = paint.Type == Paint::Kind::DistanceField;
+  const Vec2 edges = isField ? Vec2(paint.FillEdge, paint.OutlineEdge) : Vec2(0);
+  for (const BatchVertex& corner : corners) {
+    Pixel tint = ToPixel(corner.Tint);
+    // A premultiplied colour without alpha covers nothing, and so only adds its light.
+    if (paint.Type == Paint::Kind::Additive) tint.a = 0;
+    const Vec2 uv = glm::mix(placed.BottomLeft, placed.TopRight, corner.Uv);
+    vertices.push_back({corner.Position, uv, tint, outline, edges});
+  }
+  for (std::uint32_t i = 2; i < corners.size(); ++i) {
+    indices.insert(indices.end(), {first, first + i - 1, first + i});
+  }
+}
+
+void Batcher::AddRect(const Sprite* sprite, const Mat4& toWorld, const Rect& area, Color tint,
+                      const Paint& paint, const Rect& uv) {
+  const std::array points = CornersOf(area);
+  const std::array uvs = CornersOf(uv);
+  std::array<BatchVertex, 4> corners;
+  for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = {toWorld * Vec4(points[i], 0, 1), uvs[i], tint};
+  AddFan(sprite, corners, paint);
+}
+
+void Batcher::AddQuad(const Sprite* sprite, Vec3 center, Vec3 halfRight, Vec3 halfUp, Color tint,
+                      const Paint& paint) {
+  const BatchVertex corners[] = {{center - halfRight - halfUp, {0, 0}, tint},
+                                 {center + halfRight - halfUp, {1, 0}, tint},
+                                 {center + halfRight + halfUp, {1, 1}, tint},
+                                 {center - halfRight + halfUp, {0, 1}, tint}};
+  AddFan(sprite, corners, paint);
+}
+
+void Batcher::PushClip(const Mat4& toWorld, const Rect& area) {
+  Flush();
+  Rect around{targetSize, Vec2(0)};
+  for (Vec2 corner : CornersOf(area)) {
+    const Vec4 projected = viewProjection * (toWorld * Vec4(corner, 0, 1));
+    const Vec2 pixel = (Vec2(projected) / projected.w + 1.0f) * 0.5f * targetSize;
+    around = {glm::min(around.Min, pixel), glm::max(around.Max, pixel)};
+  }
+  const Rect outer = clips.empty() ? Rect{Vec2(0), targetSize} : clips.back();
+  clips.push_back({glm::max(around.Min, outer.Min), glm::min(around.Max, outer.Max)});
+}
+
+void Batcher::PopClip() {
+  Flush();
+  clips.pop_back();
+}
+
+void Batcher::Flush() {
+  if (indices.empty()) return;
+  DrawState{.Blends = true, .TestsDepth = testsDepth, .WritesDepth = false, .Culls = Cull::None}.Apply();
+  shader.Use();
+  shader.Set("viewProjection", viewProjection);
+  page->Bind();
+  mesh.Upload(vertices, indices);
+  if (!clips.empty()) SetScissor(clips.back());
+  mesh.Draw();
+  SetScissor(std::nullopt);
+  vertices.clear();
+  indices.clear();
+}
+
+}  // namespace engine

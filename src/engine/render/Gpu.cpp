@@ -1,0 +1,236 @@
+#include "engine/render/Gpu.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int SmoothSamples = 4;
+
+std::int64_t drawCalls = 0;
+
+template <auto Generate, auto Delete>
+GpuHandle NewHandle() {
+  GLuint name = 0;
+  Generate(1, &name);
+  return {name, [](unsigned doomed) { Delete(1, &doomed); }};
+}
+
+void SetSwitch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
+
+template <auto GetStatus, auto GetLog>
+void RequireSuccess(GLuint name, GLenum status) {
+  GLint isGood = GL_FALSE;
+  GetStatus(name, status, &isGood);
+  if (isGood) return;
+  std::array<char, 2048> log{};
+  GetLog(name, log.size(), nullptr, log.data());
+  throw std::runtime_error(fmt::format("cannot build a shader: {}", log.data()));
+}
+
+void AttachStage(GLuint program, GLenum stage, std::string_view source) {
+  const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}", source);
+  const char* start = text.c_str();
+  const GpuHandle shader(glCreateShader(stage), glDeleteShader);
+  glShaderSource(shader, 1, &start, nullptr);
+  glCompileShader(shader);
+  RequireSuccess<glGetShaderiv, glGetShaderInfoLog>(shader, GL_COMPILE_STATUS);
+  glAttachShader(program, shader);
+}
+
+int ComponentCount(Attribute attribute) {
+  return attribute == Attribute::Bytes4 ? 4 : static_cast<int>(attribute) + 1;
+}
+
+int ByteCount(Attribute attribute) {
+  return attribute == Attribute::Bytes4 ? sizeof(Pixel) : ComponentCount(attribute) * sizeof(float);
+}
+
+/// Draws into a framebuffer for as long as it lives.
+class BoundFramebuffer {
+ public:
+  BoundFramebuffer(GLuint framebuffer, Vec2Int size) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+  }
+  BoundFramebuffer(const BoundFramebuffer&) = delete;
+  ~BoundFramebuffer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  }
+
+ private:
+  GLint previous = 0;
+  std::array<GLint, 4> viewport{};
+};
+
+}  // namespace
+
+void DrawState::Apply() const {
+  SetSwitch(GL_BLEND, Blends);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  SetSwitch(GL_DEPTH_TEST, TestsDepth);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(WritesDepth);
+  SetSwitch(GL_CULL_FACE, Culls != Cull::None);
+  glFrontFace(GL_CW);
+  glCullFace(Culls == Cull::Front ? GL_FRONT : GL_BACK);
+}
+
+Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource)
+    : program(glCreateProgram(), glDeleteProgram) {
+  AttachStage(program, GL_VERTEX_SHADER, vertexSource);
+  AttachStage(program, GL_FRAGMENT_SHADER, fragmentSource);
+  glLinkProgram(program);
+  RequireSuccess<glGetProgramiv, glGetProgramInfoLog>(program, GL_LINK_STATUS);
+}
+
+void Shader::Use() const { glUseProgram(program); }
+
+void Shader::Set(const char* name, float value) const { glUniform1f(Location(name), value); }
+void Shader::Set(const char* name, Vec3 value) const { glUniform3fv(Location(name), 1, &value.x); }
+void Shader::Set(const char* name, Vec4 value) const { glUniform4fv(Location(name), 1, &value.x); }
+
+void Shader::Set(const char* name, std::span<const Vec4> values) const {
+  if (!values.empty()) glUniform4fv(Location(name), values.size(), &values[0].x);
+}
+
+void Shader::Set(const char* name, std::span<const Mat4> values) const {
+  if (!values.empty()) glUniformMatrix4fv(Location(name), values.size(), GL_FALSE, &values[0][0].x);
+}
+
+int Shader::Location(const char* name) const {
+  for (const auto& [known, location] : locations) {
+    if (known == name) return location;
+  }
+  return locations.emplace_back(name, glGetUniformLocation(program, name)).second;
+}
+
+Mesh::Mesh(std::initializer_list<Attribute> layout)
+    : vertexArray(NewHandle<glGenVertexArrays, glDeleteVertexArrays>()),
+      vertexBuffer(NewHandle<glGenBuffers, glDeleteBuffers>()),
+      indexBuffer(NewHandle<glGenBuffers, glDeleteBuffers>()) {
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+
+  int stride = 0;
+  for (Attribute attribute : layout) stride += ByteCount(attribute);
+  std::uintptr_t offset = 0;
+  for (GLuint location = 0; Attribute attribute : layout) {
+    const bool isBytes = attribute == Attribute::Bytes4;
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, ComponentCount(attribute), isBytes ? GL_UNSIGNED_BYTE : GL_FLOAT, isBytes,
+                          stride, reinterpret_cast<const void*>(offset));
+    offset += ByteCount(attribute);
+  }
+}
+
+void Mesh::UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
+  // A mesh that is filled a second time is likely to be filled again.
+  const GLenum usage = indexCount == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), usage);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+  indexCount = static_cast<int>(indices.size());
+}
+
+void Mesh::Draw() const {
+  glBindVertexArray(vertexArray);
+  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+  ++drawCalls;
+}
+
+std::int64_t Mesh::DrawCallsSoFar() { return drawCalls; }
+
+Texture::Texture(Vec2Int size) : texture(NewHandle<glGenTextures, glDeleteTextures>()), size(size) {
+  Bind();
+  glTexStorage2D(GL_TEXTURE_2D, MipLevels, GL_RGBA8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Texture::Write(Vec2Int place, Bitmap bitmap) {
+  Bind();
+  for (int level = 0; level < MipLevels; ++level) {
+    if (level > 0) bitmap = bitmap.Halved();
+    glTexSubImage2D(GL_TEXTURE_2D, level, place.x >> level, place.y >> level, bitmap.Size.x, bitmap.Size.y,
+                    GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+  }
+}
+
+void Texture::Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
+
+RenderTarget::RenderTarget(Vec2Int size, Edges edges)
+    : framebuffer(NewHandle<glGenFramebuffers, glDeleteFramebuffers>()),
+      color(NewHandle<glGenRenderbuffers, glDeleteRenderbuffers>()),
+      depth(NewHandle<glGenRenderbuffers, glDeleteRenderbuffers>()),
+      size(size),
+      edges(edges) {
+  const BoundFramebuffer bound(framebuffer, size);
+  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    const int samples = edges == Edges::Smooth ? SmoothSamples : 0;
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+  };
+  attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", size.x, size.y));
+  }
+}
+
+void RenderTarget::DrawInto(const std::function<void()>& draw) const {
+  const BoundFramebuffer bound(framebuffer, size);
+  draw();
+}
+
+void RenderTarget::CopyToCurrent(Vec2Int place) const {
+  const Vec2Int end = place + size;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, size.x, size.y, place.x, place.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap RenderTarget::ReadPixels() const {
+  if (edges == Edges::Smooth) {
+    const RenderTarget resolved(size, Edges::Hard);
+    resolved.DrawInto([this] { CopyToCurrent(); });
+    return resolved.ReadPixels();
+  }
+  Bitmap bitmap(size);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+  // OpenGL gives the bottom row first.
+  for (int y = 0; y < size.y / 2; ++y) {
+    std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size.x, &bitmap.At(0, size.y - 1 - y));
+  }
+  return bitmap;
+}
+
+void ClearColor(Color color) {
+  glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearDepth() {
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void SetScissor(const std::optional<Rect>& pixels) {
+  SetSwitch(GL_SCISSOR_TEST, pixels.has_value());
+  if (!pixels) return;
+  const Vec2Int corner = glm::round(pixels->Min);
+  const Vec2Int size = glm::max(Vec2Int(glm::round(pixels->Max)) - corner, 0);
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+}  // namespace engine
