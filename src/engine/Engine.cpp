@@ -5,8 +5,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/routines/Routines.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
@@ -21,7 +24,11 @@ struct Engine::Modules {
 
   TypeRegistry types;
 
+  SpriteAtlas atlas;
   Assets assets;
+
+  Input input;
+  Renderer renderer;
 
   Physics physics;
   Audio audio;
@@ -38,6 +45,7 @@ struct Engine::Modules {
 Engine::Engine(Platform& platform, std::vector<std::filesystem::path> assetFolders)
     : platform(platform), modules(std::make_unique<Modules>(std::move(assetFolders))) {
   Random() = RandomStream(platform.RandomSeed());
+  RegisterRenderTypes(modules->types);
   RegisterAnimationTypes(modules->types);
 }
 
@@ -46,10 +54,12 @@ Engine::~Engine() { modules->scenes.UnloadAll(); }
 void Engine::RunFrame() {
   Modules& m = *modules;
   const float elapsed = platform.AwaitFrame();
+  HandleDeviceEvents();
   if (isPaused) return;
   m.clock.BeginFrame(elapsed);
 
   // Input comes first, so that a click lands before any system runs.
+  m.input.BeginFrame();
 
   m.scenes.RunPhase(FramePhase::FirstFrame);
 
@@ -69,14 +79,29 @@ void Engine::RunFrame() {
 
   m.scenes.RunPhase(FramePhase::LateFrame);
 
+  m.renderer.PresentFrame();
   m.audio.Update();
 
   m.routines.StepEndOfFrame();
   m.scenes.FreeDestroyed();
 }
 
+void Engine::HandleDeviceEvents() {
+  for (const DeviceEvent& event : platform.Events) {
+    switch (event.Type) {
+      case DeviceEvent::Kind::Pause: SetPaused(true); break;
+      case DeviceEvent::Kind::Resume: SetPaused(false); break;
+      case DeviceEvent::Kind::Quit: isQuitRequested = true; break;
+      default:
+        if (!isPaused) modules->input.Post(event);
+    }
+  }
+  platform.Events.clear();
+}
+
 void Engine::SetPaused(bool isNowPaused) {
   if (std::exchange(isPaused, isNowPaused) == isNowPaused) return;
+  if (isPaused) modules->input.Interrupt();
   modules->audio.SetPaused(isPaused);
   modules->scenes.NotifyPause(isPaused);
 }

@@ -24,15 +24,20 @@ class Engine final : public Module<Engine> {
   void SetPaused(bool isNowPaused);
   bool IsPaused() const { return isPaused; }
 
+  /// True once the player or the system has asked to quit. Whoever runs the frames then calls `Quit`.
+  bool IsQuitRequested() const { return isQuitRequested; }
   /// Tells the running components that the app quits, then unloads every scene.
   void Quit();
 
  private:
   struct Modules;
 
+  void HandleDeviceEvents();
+
   Platform& platform;
   std::unique_ptr<Modules> modules;
   bool isPaused = false;
+  bool isQuitRequested = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+constexpr Rect WholeView{Vec2(-50), Vec2(50)};
+
+class Sketch final : public Drawable {
+ public:
+  Sketch() : Drawable(DrawQueue::Transparent) {}
+  void Draw(const RenderView&, Batcher& batch) override { Shapes(batch); }
+
+  std::function<void(Batcher&)> Shapes;
+};
+
+/// A world unit is a pixel, and the origin is in the middle of the screen.
+class RendererTest : public EngineTest {
+ protected:
+  RendererTest() { platform.Settings.ScreenSize = {100, 100}; }
+
+  Sketch& AddSketch(std::function<void(Batcher&)> shapes) {
+    auto& sketch = SceneObject::Create("Sketch").AddComponent<Sketch>();
+    sketch.Shapes = std::move(shapes);
+    return sketch;
+  }
+  Sketch& AddFill(Color color, float z) {
+    Sketch& fill = AddSketch([color](Batcher& batch) { batch.AddRect(nullptr, {}, WholeView, color); });
+    fill.Object().SetPosition({0, 0, z});
+    return fill;
+  }
+  static void ExpectColorAt(Vec2Int point, Color color) {
+    EXPECT_EQ(Renderer::Get().Capture().At(50 + point.x, 49 - point.y), ToPixel(color)) << point.x << " " << point.y;
+  }
+
+  Camera& camera = Build(R"({"Position": [0, 0, -10], "Components": {"Camera":
+      {"IsOrthographic": true, "OrthographicSize": 50, "Layers": ["Default"], "Background": "#0000ff"}}})")
+                       .GetComponent<Camera>();
+};
+
+TEST_F(RendererTest, OrderIsByCameraThenSortingOrderThenDistance) {
+  AddFill(Red, 1);
+  Sketch& far = AddFill(Green, 2);
+  ExpectColorAt({0, 0}, Red);
+  far.SortingOrder = 1;
+  ExpectColorAt({0, 0}, Green);
+
+  AddFill(Color::White, 3).Object().Layer = Layer::Named("Ui");
+  ExpectColorAt({0, 0}, Green);
+  auto& overlay = Build(R"({"Position": [0, 0, -10], "Components": {"Camera": {"Layers": ["Ui"], "Depth": 1}}})");
+  ExpectColorAt({0, 0}, Color::White);
+  overlay.GetComponent<Camera>().Depth = -1;
+  ExpectColorAt({0, 0}, Green);
+}
+
+TEST_F(RendererTest, SpritesStandUprightKeepToTheirOwnPixelsAndShareADrawCall) {
+  const Sprite flag({2, 32}, [] {
+    Bitmap bitmap({2, 32});
+    for (int i = 0; i < 64; ++i) bitmap.Pixels[i] = ToPixel(i < 32 ? Red : Green);
+    return bitmap;
+  });
+  AddSketch([&](Batcher& batch) {
+    batch.AddRect(&LoadAsset<Sprite>("icons/Gold"), {}, WholeView, Color::White);
+    batch.AddRect(&flag, {}, WholeView, Color::White);
+    batch.AddRect(nullptr, {}, {{0, 20}, {10, 30}}, Green, Paint::AdditiveIf(true));
+  });
+  ExpectColorAt({-50, 49}, Red);
+  ExpectColorAt({49, -50}, Green);
+  ExpectColorAt({5, 25}, {1, 1, 0});
+  EXPECT_EQ(Renderer::Get().DrawCallCount(), 1);
+}
+
+TEST_F(RendererTest, ADistanceFieldHasAFillAndAnOutline) {
+  const Sprite ramp({100, 1}, [] {
+    Bitmap bitmap({100, 1});
+    for (int x = 0; x < 100; ++x) bitmap.At(x, 0) = ToPixel(Color::White.WithAlpha(x / 100.0f));
+    return bitmap;
+  });
+  AddSketch([&](Batcher& batch) {
+    batch.AddRect(&ramp, {}, WholeView, Red, {Paint::Kind::DistanceField, 0.5f, 0.3f, Green});
+  });
+  ExpectColorAt({-23, 0}, Blue);
+  ExpectColorAt({-17, 0}, Green);
+  ExpectColorAt({-3, 0}, Green);
+  ExpectColorAt({3, 0}, Red);
+}
+
+TEST_F(RendererTest, ClipsNestAndEnd) {
+  AddSketch([](Batcher& batch) {
+    batch.PushClip({}, {{0, 0}, {40, 40}});
+    batch.PushClip({}, {{-20, -20}, {20, 20}});
+    batch.AddRect(nullptr, {}, WholeView, Red);
+    batch.PopClip();
+    batch.PopClip();
+    batch.AddRect(nullptr, {}, {{-50, -50}, {-40, -40}}, Green);
+  });
+  ExpectColorAt({0, 19}, Red);
+  ExpectColorAt({-1, 19}, Blue);
+  ExpectColorAt({0, 20}, Blue);
+  ExpectColorAt({-45, -45}, Green);
+}
+
+TEST_F(RendererTest, SolidsGetSmoothEdges) {
+  AddSketch([](Batcher& batch) { batch.AddRect(nullptr, {}, {{-50, -50}, {0.5f, 50}}, Red); }).Queue =
+      DrawQueue::Opaque;
+  EXPECT_NEAR(Renderer::Get().Capture().At(50, 50).r, 128, 2);
+}
+
+TEST_F(RendererTest, WhatIsOutOfSightIsNotDrawn) {
+  auto& coin = Build(R"({"Components": {"SpriteRenderer": {"Sprite": "icons/Gold", "Height": 10}}})");
+  for (const auto& [x, calls] : {std::pair(54, 1), std::pair(60, 0)}) {
+    coin.SetPosition({x, 0, 0});
+    Renderer::Get().Capture();
+    EXPECT_EQ(Renderer::Get().DrawCallCount(), calls);
+  }
+}
+
+TEST_F(RendererTest, AScreenshotReadsBackAsItWasDrawn) {
+  Build(R"({"Components": {"SpriteRenderer": {"Sprite": "icons/Gold", "Height": 80}}})");
+  Renderer::Get().SaveScreenshot(folder.Path / "shot.png");
+  EXPECT_TRUE(Bitmap::ReadPng(folder.Path / "shot.png").Pixels == Renderer::Get().Capture().Pixels);
+}
+
+TEST_F(RendererTest, EveryNineSliceExistsAndHasAMiddle) {
+  const Json borders = Assets::Get().ReadDocument("Resources/SpriteBorders.json");
+  for (const auto& [name, figures] : borders.Members()) {
+    const Sprite& sprite = LoadAsset<Sprite>(name);
+    EXPECT_NE(sprite.Border(), SpriteBorder()) << name;
+    EXPECT_LT(sprite.Border().Left + sprite.Border().Right, sprite.Size().x) << name;
+    EXPECT_LT(sprite.Border().Top + sprite.Border().Bottom, sprite.Size().y) << name;
+  }
+  EXPECT_THROW_WITH(Build(R"({"Components": {"SpriteRenderer": {"Sprite": "icons/Gould"}}})"), "icons/Gould");
+}
+
+TEST_F(RendererTest, ScreenPointsAgreeWithThePictureAtAnyScreenShape) {
+  camera.Object().SetRotation(FromEuler({10, 15, 0}));
+  const Vec3 point(3, -1, 2);
+  for (Vec2Int size : {Vec2Int(300, 400), Vec2Int(180, 420)}) {
+    for (bool isOrthographic : {false, true}) {
+      platform.Settings.ScreenSize = size;
+      camera.IsOrthographic = isOrthographic;
+      const Vec3 screen = camera.WorldToScreen(point);
+      const Vec4 drawn = camera.ProjectionMatrix() * camera.WorldToCameraMatrix() * Vec4(point, 1);
+      EXPECT_LT(glm::distance(Vec2(screen), (Vec2(drawn) / drawn.w + 1.0f) * 0.5f * Vec2(size)), 0.01f);
+      EXPECT_LT(glm::distance(camera.ScreenToWorld(screen), point), 0.001f);
+      const CameraRay ray = camera.ScreenToRay(screen);
+      EXPECT_LT(glm::length(glm::cross(point - ray.Origin, ray.Direction)), 0.001f);
+    }
+  }
+  EXPECT_FLOAT_EQ(camera.ViewSizeAt(1).x, 100 * camera.FramedAspect);
+}
+
+}  // namespace
+}  // namespace engine
