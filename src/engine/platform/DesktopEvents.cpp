@@ -34,7 +34,8 @@ constexpr KeyRun KeyRuns[] = {
 std::optional<DeviceEvent> KeyEvent(Kind kind, SDL_Keycode key) {
   for (const KeyRun& run : KeyRuns) {
     if (key < run.First || key > run.Last) continue;
-    return DeviceEvent{.Type = kind, .Key = static_cast<KeyCode>(static_cast<int>(run.Code) + key - run.First)};
+    return DeviceEvent{.Type = kind,
+                       .Key = static_cast<KeyCode>(static_cast<int>(run.Code) + key - run.First)};
   }
   return std::nullopt;
 }
@@ -58,7 +59,8 @@ std::optional<DeviceEvent> ButtonEvent(Kind kind, const SDL_MouseButtonEvent& bu
 }
 
 DeviceEvent FingerEvent(Kind kind, const SDL_TouchFingerEvent& finger, SDL_Window& window) {
-  return {kind, MouseFinger + 1 + static_cast<std::uint16_t>(finger.fingerId), ToPixels({finger.x, finger.y}, window)};
+  return {kind, MouseFinger + 1 + static_cast<std::uint16_t>(finger.fingerId),
+          ToPixels({finger.x, finger.y}, window)};
 }
 
 std::optional<DeviceEvent> WindowEvent(const SDL_WindowEvent& change) {

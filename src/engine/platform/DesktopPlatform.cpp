@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/platform/DesktopEvents.h"

@@ -111,7 +111,8 @@ void Batcher::AddRect(const Sprite* sprite, const Mat4& toWorld, const Rect& are
   const std::array points = CornersOf(area);
   const std::array uvs = CornersOf(uv);
   std::array<BatchVertex, 4> corners;
-  for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = {toWorld * Vec4(points[i], 0, 1), uvs[i], tint};
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    corners[i] = {toWorld * Vec4(points[i], 0, 1), uvs[i], tint};
   AddFan(sprite, corners, paint);
 }
 

@@ -8,7 +8,8 @@ namespace engine {
 std::optional<BoundingSphere> BlobShadow::Bounds() const {
   const Vec3 position = Object().Position();
   const Vec3 scale = Object().WorldScale();
-  return BoundingSphere{{position.x, GroundHeight, position.z}, glm::length(Size * Vec2(scale.x, scale.z)) / 2};
+  return BoundingSphere{{position.x, GroundHeight, position.z},
+                        glm::length(Size * Vec2(scale.x, scale.z)) / 2};
 }
 
 void BlobShadow::Draw(const RenderView& view, Batcher& batch) {

@@ -14,7 +14,8 @@ float Camera::Aspect() const {
 }
 
 Vec2 Camera::ViewSizeAt(float distance) const {
-  const float halfHeight = IsOrthographic ? OrthographicSize : distance * std::tan(glm::radians(FieldOfView / 2));
+  const float halfHeight =
+      IsOrthographic ? OrthographicSize : distance * std::tan(glm::radians(FieldOfView / 2));
   const float aspect = Aspect();
   return Vec2(aspect, 1) * (2 * halfHeight * std::max(1.0f, FramedAspect / aspect));
 }

@@ -125,8 +125,8 @@ Mesh::Mesh(std::initializer_list<Attribute> layout)
   for (GLuint location = 0; Attribute attribute : layout) {
     const bool isBytes = attribute == Attribute::Bytes4;
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, ComponentCount(attribute), isBytes ? GL_UNSIGNED_BYTE : GL_FLOAT, isBytes,
-                          stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location++, ComponentCount(attribute), isBytes ? GL_UNSIGNED_BYTE : GL_FLOAT,
+                          isBytes, stride, reinterpret_cast<const void*>(offset));
     offset += ByteCount(attribute);
   }
 }

@@ -116,7 +116,8 @@ void ParticleEffect::DrawParticle(const Particle& particle, const RenderView& vi
   const Vec3 origin = FollowsObject ? Object().Position() : particle.Origin;
   Vec3 center = origin + axes * particle.Start + launched * travel.x + gravity * travel.y;
   // Brought nearer by its own size, a puff is not cut off by the ground or the body that it comes from.
-  if (!IsInCanvas() && emitter.Facing != ParticleFacing::Ground) center -= view.Rotation * AxisForward * halfWidth;
+  if (!IsInCanvas() && emitter.Facing != ParticleFacing::Ground)
+    center -= view.Rotation * AxisForward * halfWidth;
 
   const Vec3 velocity = launched * (1 - emitter.Drag * travel.x) + gravity * travel.x;
   const Quat rotation = Orientation(emitter.Facing, view.Rotation, velocity) *
@@ -124,8 +125,8 @@ void ParticleEffect::DrawParticle(const Particle& particle, const RenderView& vi
   const float turnOver = glm::two_pi<float>() * emitter.Flutter * particle.Age + particle.Rotation;
   const float shownWidth = emitter.Flutter > 0 ? std::cos(turnOver) : 1;
   batch.AddQuad(emitter.Sprite, center, rotation * AxisRight * (halfWidth * shownWidth),
-                rotation * AxisUp * (halfWidth * emitter.Stretch), Tint * particle.Tint * emitter.TintAt(life),
-                Paint::AdditiveIf(emitter.IsAdditive));
+                rotation * AxisUp * (halfWidth * emitter.Stretch),
+                Tint * particle.Tint * emitter.TintAt(life), Paint::AdditiveIf(emitter.IsAdditive));
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ ParticleEmitter::Launch PickInShape(const ParticleEmitter& emitter, RandomStream
       return {{point.x, 0, point.y}, PickUpwards(random, emitter.Spread, isFlat)};
     }
     case EmitterShape::Ring: {
-      const Vec3 outwards = AngleAxis(random.Range(0.0f, FullTurn), isFlat ? AxisForward : AxisUp) * AxisRight;
+      const Vec3 outwards =
+          AngleAxis(random.Range(0.0f, FullTurn), isFlat ? AxisForward : AxisUp) * AxisRight;
       return {outwards * emitter.Radius, outwards};
     }
     case EmitterShape::Box: {
@@ -54,8 +55,10 @@ float ParticleEmitter::Reach() const {
   float growth = 0;
   for (Vec2 key : SizeOverLife.Keys) growth = std::max(growth, key.y);
   const Vec2 travel = TravelAt(Lifetime.y);
-  const float flight = std::max(std::abs(Speed.x), std::abs(Speed.y)) * travel.x + glm::length(Gravity) * travel.y;
-  return glm::length(Offset) + Radius + glm::length(BoxSize) / 2 + flight + Size.y * growth * std::max(Stretch, 1.0f);
+  const float flight =
+      std::max(std::abs(Speed.x), std::abs(Speed.y)) * travel.x + glm::length(Gravity) * travel.y;
+  return glm::length(Offset) + Radius + glm::length(BoxSize) / 2 + flight +
+         Size.y * growth * std::max(Stretch, 1.0f);
 }
 
 Color ParticleEmitter::TintAt(float shareOfLife) const {

@@ -122,7 +122,8 @@ void Renderer::CollectItems(const Camera& camera, const RenderView& view) {
     if (drawable.Queue == DrawQueue::InCanvas || !camera.Layers.Contains(drawable.Object().Layer)) return;
     const std::optional<BoundingSphere> bounds = drawable.Bounds();
     if (bounds && !view.Sees(*bounds)) return;
-    const float distance = glm::dot((bounds ? bounds->Center : drawable.Object().Position()) - view.Position, forward);
+    const float distance =
+        glm::dot((bounds ? bounds->Center : drawable.Object().Position()) - view.Position, forward);
     items.push_back({&drawable, SortKey(drawable.Queue, distance), static_cast<int>(items.size())});
   });
   std::ranges::sort(items, {}, [](const Item& item) {

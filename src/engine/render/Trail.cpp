@@ -14,7 +14,8 @@ constexpr float MinSegmentLength = 0.02f;
 void Trail::Draw(const RenderView& view, Batcher& batch) {
   const Vec3 forward = view.Rotation * AxisForward;
   const auto edgesAt = [&](std::size_t i) {
-    const Vec3 along = points[std::min(i + 1, points.size() - 1)].Position - points[i == 0 ? 0 : i - 1].Position;
+    const Vec3 along =
+        points[std::min(i + 1, points.size() - 1)].Position - points[i == 0 ? 0 : i - 1].Position;
     const float share = InverseLerp(0, Time, points[i].Age);
     const Vec3 side = Normalized(glm::cross(along, forward)) * (Lerp(StartWidth, EndWidth, share) / 2);
     const Color color = Lerp(StartColor, EndColor, share);
@@ -25,7 +26,8 @@ void Trail::Draw(const RenderView& view, Batcher& batch) {
   for (std::size_t i = 1; i < points.size(); ++i) {
     const auto [olderLeft, olderRight] = edgesAt(i - 1);
     const auto [left, right] = edgesAt(i);
-    batch.AddFan(&batch.SoftDisc(), std::array{olderLeft, olderRight, right, left}, Paint::AdditiveIf(IsAdditive));
+    batch.AddFan(&batch.SoftDisc(), std::array{olderLeft, olderRight, right, left},
+                 Paint::AdditiveIf(IsAdditive));
   }
 }
 

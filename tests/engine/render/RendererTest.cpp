@@ -35,7 +35,8 @@ class RendererTest : public EngineTest {
     return fill;
   }
   static void ExpectColorAt(Vec2Int point, Color color) {
-    EXPECT_EQ(Renderer::Get().Capture().At(50 + point.x, 49 - point.y), ToPixel(color)) << point.x << " " << point.y;
+    EXPECT_EQ(Renderer::Get().Capture().At(50 + point.x, 49 - point.y), ToPixel(color))
+        << point.x << " " << point.y;
   }
 
   Camera& camera = Build(R"({"Position": [0, 0, -10], "Components": {"Camera":
@@ -52,7 +53,8 @@ TEST_F(RendererTest, OrderIsByCameraThenSortingOrderThenDistance) {
 
   AddFill(Color::White, 3).Object().Layer = Layer::Named("Ui");
   ExpectColorAt({0, 0}, Green);
-  auto& overlay = Build(R"({"Position": [0, 0, -10], "Components": {"Camera": {"Layers": ["Ui"], "Depth": 1}}})");
+  auto& overlay =
+      Build(R"({"Position": [0, 0, -10], "Components": {"Camera": {"Layers": ["Ui"], "Depth": 1}}})");
   ExpectColorAt({0, 0}, Color::White);
   overlay.GetComponent<Camera>().Depth = -1;
   ExpectColorAt({0, 0}, Green);
@@ -106,8 +108,9 @@ TEST_F(RendererTest, ClipsNestAndEnd) {
 }
 
 TEST_F(RendererTest, SolidsGetSmoothEdges) {
-  AddSketch([](Batcher& batch) { batch.AddRect(nullptr, {}, {{-50, -50}, {0.5f, 50}}, Red); }).Queue =
-      DrawQueue::Opaque;
+  AddSketch([](Batcher& batch) {
+    batch.AddRect(nullptr, {}, {{-50, -50}, {0.5f, 50}}, Red);
+  }).Queue = DrawQueue::Opaque;
   EXPECT_NEAR(Renderer::Get().Capture().At(50, 50).r, 128, 2);
 }
 
