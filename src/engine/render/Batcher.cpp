@@ -33,12 +33,14 @@ out vec4 color;
 
 // Takes the larger of the two nearest levels, which keeps sprites crisp.
 const float LevelBias = -0.45;
+const vec3 Luminance = vec3(0.3, 0.59, 0.11);
 
 void main() {
   vec4 texel = texture(page, uv, LevelBias);
   float risePerPixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 0.004);
   vec2 covered = clamp((texel.a - edges) / risePerPixel + 0.5, 0.0, 1.0);
   vec4 glyph = tint * covered.x + outline * (covered.y - covered.x);
+  if (edges.x < 0.0) texel.rgb = vec3(dot(texel.rgb, Luminance));
   color = edges.x > 0.0 ? glyph : texel * tint;
 })";
 
@@ -62,6 +64,11 @@ Bitmap PaintSoftDisc() {
     }
   }
   return bitmap;
+}
+
+Vec2 EdgesOf(const Paint& paint) {
+  if (paint.Type == Paint::Kind::DistanceField) return {paint.FillEdge, paint.OutlineEdge};
+  return Vec2(paint.Type == Paint::Kind::Grey ? -1 : 0);
 }
 
 /// Counter-clockwise from the bottom left.
@@ -92,8 +99,7 @@ void Batcher::AddFan(const Sprite* sprite, std::span<const BatchVertex> corners,
 
   const auto first = static_cast<std::uint32_t>(vertices.size());
   const Pixel outline = ToPixel(paint.Outline);
-  const bool isField = paint.Type == Paint::Kind::DistanceField;
-  const Vec2 edges = isField ? Vec2(paint.FillEdge, paint.OutlineEdge) : Vec2(0);
+  const Vec2 edges = EdgesOf(paint);
   for (const BatchVertex& corner : corners) {
     Pixel tint = ToPixel(corner.Tint);
     // A premultiplied colour without alpha covers nothing, and so only adds its light.

@@ -22,7 +22,8 @@ struct BatchVertex {
 
 /// How a shape's sprite is turned into colour. All kinds go in one batch.
 struct Paint {
-  enum class Kind { Alpha, Additive, DistanceField };
+  /// `Grey` is `Alpha` with the sprite drained of its colour before it is tinted.
+  enum class Kind { Alpha, Grey, Additive, DistanceField };
 
   Kind Type = Kind::Alpha;
   /// The alpha of a distance field (a glyph) rises towards its inside. The tint fills what is above
@@ -71,7 +72,7 @@ class Batcher {
     Vec2 Uv;
     Pixel Tint;
     Pixel Outline;
-    /// Zero for a plain sprite.
+    /// Above zero for a distance field, zero for a plain sprite, below zero for a grey one.
     Vec2 Edges;
   };
 

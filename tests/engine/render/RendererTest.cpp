@@ -70,10 +70,12 @@ TEST_F(RendererTest, SpritesStandUprightKeepToTheirOwnPixelsAndShareADrawCall) {
     batch.AddRect(&LoadAsset<Sprite>("icons/Gold"), {}, WholeView, Color::White);
     batch.AddRect(&flag, {}, WholeView, Color::White);
     batch.AddRect(nullptr, {}, {{0, 20}, {10, 30}}, Green, Paint::AdditiveIf(true));
+    batch.AddRect(&flag, {}, {{20, 0}, {30, 40}}, Color::White, {Paint::Kind::Grey});
   });
   ExpectColorAt({-50, 49}, Red);
   ExpectColorAt({49, -50}, Green);
   ExpectColorAt({5, 25}, {1, 1, 0});
+  ExpectColorAt({25, 5}, {0.59f, 0.59f, 0.59f});
   EXPECT_EQ(Renderer::Get().DrawCallCount(), 1);
 }
 
