@@ -23,4 +23,10 @@ void RemoveAllEntities(EcsFilter& filter) {
   for (int entity : filter) Dispose(entity);
 }
 
+bool TakeRequests(EcsFilter& filter) {
+  const bool isRequested = !filter.IsEmpty();
+  RemoveAllEntities(filter);
+  return isRequested;
+}
+
 }  // namespace game

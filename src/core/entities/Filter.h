@@ -61,6 +61,9 @@ class Filter : public FilterHandle {
 /// Deletes every entity of the filter.
 void RemoveAllEntities(EcsFilter& filter);
 
+/// Deletes every entity of the filter, and tells whether there was any: for requests that count only once.
+bool TakeRequests(EcsFilter& filter);
+
 /// Removes `T` from every entity of the filter.
 template <class T>
 void RemoveAllComponents(EcsFilter& filter) {

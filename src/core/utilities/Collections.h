@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -7,6 +8,19 @@
 #include "engine/base/Random.h"
 
 namespace game {
+
+template <class List, class T>
+bool Contains(const List& list, const T& element) {
+  return std::ranges::find(list, element) != list.end();
+}
+
+/// False when the list held the element already.
+template <class List, class T>
+bool AddUnique(List& list, const T& element) {
+  if (Contains(list, element)) return false;
+  list.push_back(element);
+  return true;
+}
 
 namespace ListExtensions {
 

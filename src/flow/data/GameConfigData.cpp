@@ -4,8 +4,12 @@
 
 namespace game {
 
+Sheet GameConfigData::LoadSheet() const {
+  return Sheet::Load(fmt::format("Sheets/{}/{}", TableId(), ConfigCsvFile()));
+}
+
 void GameConfigData::ReadSheet() {
-  const Sheet sheet = Sheet::Load(fmt::format("Sheets/{}/{}", TableId(), ConfigCsvFile()));
+  const Sheet sheet = LoadSheet();
   for (const Sheet::Row& row : sheet.Rows()) ReadRow(row);
   sheet.RejectUnreadColumns();
 }

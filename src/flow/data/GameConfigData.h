@@ -19,6 +19,7 @@ class GameConfigData {
   virtual GameConfigTableId TableId() const = 0;
   virtual std::string_view ConfigCsvFile() const = 0;
 
+  Sheet LoadSheet() const;
   /// Hands each row of the sheet to `ReadRow`; a column that nothing read is an error. A table that only
   /// gathers others overrides this to read theirs.
   virtual void ReadSheet();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/System.h"
+#include "engine/routines/Routine.h"
+
+namespace game {
+
+struct Building;
+struct Dead;
+struct RewardResource;
+struct Team;
+
+/// The life of a battle in the main mode: sets the field, notices the decision, and leads back to the base.
+class LevelFlowSystem final : public UpdateSystem {
+ public:
+  void Init(EcsSystems& systems) override;
+  void Run(EcsSystems&) override;
+
+ private:
+  Routine BattleEndCoroutine(bool isPlayerWon);
+  Routine OfferResult();
+  static Routine RebuildField();
+  static void CreditCollectedGold();
+
+  Filter<Building, Team, Without<Dead>> buildingFilter;
+  Filter<RewardResource> resourcesFilter;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "battle/session/DecorationSystem.h"
+
+#include "battle/session/Battlefield.h"
+#include "core/lifecycle/Lifecycle.h"
+#include "core/pools/FactoryHelper.h"
+#include "economy/eras/ErasData.h"
+
+namespace game {
+
+void DecorationSystem::Run(EcsSystems&) {
+  if (!TakeRequests(*requests)) return;
+  for (int decoration : *decorations) AddOrGetComponent<DestroyRequest>(decoration);
+  FactoryHelper::Produce(EnemyEra().DecorationPrefabId, Vec3());
+}
+
+}  // namespace game

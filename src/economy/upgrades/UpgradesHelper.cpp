@@ -1,0 +1,48 @@
+#include "economy/upgrades/UpgradesHelper.h"
+
+#include "core/Shared.h"
+#include "economy/upgrades/UpgradesData.h"
+#include "flow/state/RuntimeData.h"
+
+namespace game::UpgradesHelper {
+namespace {
+
+int& LevelOf(UpgradeType type) { return Shared<RuntimeData>::Get().UpgradeLevels[type]; }
+
+}  // namespace
+
+BigDouble GetCurrentFoodGenerating(EraId era) {
+  return Shared<UpgradesData>::Get().GetFoodGeneratingUpgradeData(era)[LevelOf(UpgradeType::FoodGenerating)];
+}
+
+BigDouble GetCurrentBaseHealth(EraId era) {
+  return Shared<UpgradesData>::Get().GetBaseHealthUpgradeData(era)[LevelOf(UpgradeType::BaseHealth)];
+}
+
+std::optional<Price> TryGetNextLevelPrice(EraId era, UpgradeType type) {
+  const IUpgradeData& table = Shared<UpgradesData>::Get().Get(era, type);
+  const int nextLevel = LevelOf(type) + 1;
+  if (nextLevel >= table.TotalLevelsCount()) return std::nullopt;
+  return table.GetPrice(nextLevel);
+}
+
+bool CanBuyUpgrade(EraId era, UpgradeType type) {
+  const std::optional<Price> price = TryGetNextLevelPrice(era, type);
+  return price && *price != Price::Empty &&
+         Shared<RuntimeData>::Get().CanDecrementResourceValue(price->ResourceType, price->Amount);
+}
+
+bool TryBuyUpgrade(EraId era, UpgradeType type) {
+  const std::optional<Price> price = TryGetNextLevelPrice(era, type);
+  if (!price || !Shared<RuntimeData>::Get().TryDecrementResourceValue(price->ResourceType, price->Amount)) {
+    return false;
+  }
+  IncrementLevelIfPossible(era, type);
+  return true;
+}
+
+void IncrementLevelIfPossible(EraId era, UpgradeType type) {
+  if (TryGetNextLevelPrice(era, type)) ++LevelOf(type);
+}
+
+}  // namespace game::UpgradesHelper
