@@ -1,21 +1,28 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "engine/animation/AnimationController.h"
 #include "engine/base/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Drawable.h"
 
 namespace engine {
 
 class Model;
+class TypeRegistry;
 
 /// Draws a model in one call, posed by the `AnimationController` on its object or above.
-class ModelRenderer final : public Component, public AnimationSetSource {
+class ModelRenderer final : public Drawable, public AnimationSetSource {
  public:
-  const AnimationSet* OwnAnimations() const override { return nullptr; }
+  STORED_FIELDS(Model, Palette, Tint, Emission)
 
+  ModelRenderer() : Drawable(DrawQueue::Opaque) {}
+
+  const AnimationSet* OwnAnimations() const override;
+  void Draw(const RenderView& view, Batcher& batch) override;
+
+  /// With none, nothing is drawn. A controller keeps the clips of the model that it found first.
+  const engine::Model* Model = nullptr;
   /// The variant of the palette that the model wears: "Player" or "Enemy". Empty for the plain one.
   std::string Palette;
   /// Multiplies the model's colours.
@@ -23,5 +30,8 @@ class ModelRenderer final : public Component, public AnimationSetSource {
   /// Is added to the lit colours.
   Color Emission = Color::Black;
 };
+
+/// Registers the components of this folder and offers the "portraits/" sprites.
+void RegisterModelTypes(TypeRegistry& types);
 
 }  // namespace engine

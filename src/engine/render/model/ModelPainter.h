@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Gpu.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/model/Skeleton.h"
+
+namespace engine {
+
+class Model;
+
+/// How one copy of a model is drawn.
+struct ModelLook {
+  std::string Palette;
+  Color Tint = Color::White;
+  Color Emission = Color::Black;
+  Color Outline = Color::Clear;
+  /// In world units.
+  float OutlineWidth = 0;
+};
+
+/// Draws posed models into the current target: one call for a model, and one more for its outline.
+class ModelPainter {
+ public:
+  /// Needs a graphics context. It is kept among the assets, so it lives as long as the engine.
+  static const ModelPainter& Get();
+  static std::unique_ptr<ModelPainter> LoadAsset(const std::string&);
+
+  ModelPainter();
+
+  void Draw(const Model& model, const Mat4& toWorld, const Skeleton::Matrices& pose, const ModelLook& look,
+            const RenderView& view) const;
+
+ private:
+  Shader lit;
+  Shader shadowed;
+  Shader outline;
+};
+
+}  // namespace engine
