@@ -9,6 +9,13 @@ namespace {
 
 constexpr std::size_t MaxPlaybacks = 4;
 
+BonePose Blend(const BonePose& from, const BonePose& to, float weight) {
+  return {Lerp(from.Position, to.Position, weight), glm::slerp(from.Rotation, to.Rotation, weight),
+          Lerp(from.Scale, to.Scale, weight)};
+}
+
+}  // namespace
+
 BonePose SampleBone(const AnimationClip& clip, float time, int boneHash) {
   BonePose pose;
   for (const BoneTrack& track : clip.BoneTracks) {
@@ -20,13 +27,6 @@ BonePose SampleBone(const AnimationClip& clip, float time, int boneHash) {
   }
   return pose;
 }
-
-BonePose Blend(const BonePose& from, const BonePose& to, float weight) {
-  return {Lerp(from.Position, to.Position, weight), glm::slerp(from.Rotation, to.Rotation, weight),
-          Lerp(from.Scale, to.Scale, weight)};
-}
-
-}  // namespace
 
 void AnimationController::CrossFade(int stateHash, float duration, int layer, float offset) {
   const AnimationClip* clip = Set() ? Set()->FindClip(stateHash) : nullptr;

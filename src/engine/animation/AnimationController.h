@@ -25,6 +25,8 @@ struct BonePose {
   Vec3 Scale{1};
 };
 
+BonePose SampleBone(const AnimationClip& clip, float time, int boneHash);
+
 /// A component that brings its own states, for a controller on its object or above that names none.
 class AnimationSetSource {
  public:

@@ -80,12 +80,26 @@ const AnimationClip* ClipNamed(const AnimationSet& set, const std::optional<Json
   return clip;
 }
 
-std::unique_ptr<AnimationSet> ReadSet(const Json& document) {
+/// The state laid over the one that it is "Like", if any.
+Json WholeState(const SetDescription& set, const std::string& name) {
+  Json own = set.States[name];
+  const Json* like = own.Find("Like");
+  if (!like) return own;
+  if (!set.States.Contains(like->AsString())) like->Fail("there is no such state");
+  Json whole = set.States[like->AsString()];
+  own.Remove("Like");
+  MergeDocument(whole, own);
+  return whole;
+}
+
+}  // namespace
+
+std::unique_ptr<AnimationSet> AnimationSet::FromDocument(const Json& document) {
   const auto description = Read<SetDescription>(document);
   auto set = std::make_unique<AnimationSet>();
   for (const auto& [name, json] : description.States) set->Clips.push_back({name, AnimationHash(name)});
   for (AnimationClip& clip : set->Clips) {
-    const Json& json = description.States[clip.Name];
+    const Json json = WholeState(description, clip.Name);
     const auto state = Read<StateDescription>(json);
     ReadTracks(*set, clip, state, description.Stance);
     clip.Length = state.Length.value_or(clip.Length);
@@ -99,10 +113,8 @@ std::unique_ptr<AnimationSet> ReadSet(const Json& document) {
   return set;
 }
 
-}  // namespace
-
 std::unique_ptr<AnimationSet> AnimationSet::LoadAsset(const std::string& name) {
-  return ReadSet(ReadExtendedDocument(Folder, name));
+  return FromDocument(ReadExtendedDocument(Folder, name));
 }
 
 const AnimationClip* AnimationSet::FindClip(int hash) const {
@@ -115,7 +127,7 @@ void ReadValue(const Json& json, const AnimationSet*& set, const ReadContext&) {
     set = json.IsNull() ? nullptr : &LoadNamedAsset<AnimationSet>(json);
     return;
   }
-  std::shared_ptr<AnimationSet> inPlace = ReadSet(ExtendDocument(Folder, json));
+  std::shared_ptr<AnimationSet> inPlace = AnimationSet::FromDocument(ExtendDocument(Folder, json));
   set = inPlace.get();
   Assets::Get().Keep(typeid(AnimationSet), "", std::move(inPlace));
 }

@@ -53,6 +53,8 @@ struct AnimationSet {
   };
 
   static std::unique_ptr<AnimationSet> LoadAsset(const std::string& name);
+  /// From a document whose ancestors are already merged in.
+  static std::unique_ptr<AnimationSet> FromDocument(const Json& document);
 
   const AnimationClip* FindClip(int hash) const;
 

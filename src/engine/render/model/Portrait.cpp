@@ -25,6 +25,10 @@ struct PortraitKinds {
   OrderedMap<std::string, Portrait> BySuffix;
 };
 
+const OrderedMap<std::string, Portrait>& Kinds() {
+  return LoadAsset<PortraitKinds>("models/Portraits.json").BySuffix;
+}
+
 struct PosedFigure {
   const Model* Subject;
   std::string Palette;
@@ -88,8 +92,10 @@ Bitmap Portrait::Paint(const std::string& folder) const {
   return target.ReadPixels().Halved();
 }
 
+const Portrait& PortraitOfKind(const std::string& kind) { return Kinds()[kind]; }
+
 std::unique_ptr<Sprite> MakePortraitSprite(const std::string& name) {
-  for (const auto& [suffix, portrait] : LoadAsset<PortraitKinds>("models/Portraits.json").BySuffix) {
+  for (const auto& [suffix, portrait] : Kinds()) {
     if (!name.ends_with(suffix)) continue;
     const std::string folder = name.substr(0, name.size() - suffix.size()) + "/";
     if (!HasModels(portrait, folder)) continue;

@@ -44,6 +44,9 @@ struct Portrait {
   std::optional<Rect> Frame;
 };
 
+/// An entry of "models/Portraits.json".
+const Portrait& PortraitOfKind(const std::string& kind);
+
 /// `name` is a folder of models followed by one of the kinds in "models/Portraits.json".
 std::unique_ptr<Sprite> MakePortraitSprite(const std::string& name);
 
