@@ -39,7 +39,8 @@ bool Run(Names arguments) {
   HeadlessSettings settings{.DataFolder = std::filesystem::temp_directory_path() / "aeonmarch-viewer"};
   if (arguments.size() >= 2 && arguments[0] == "--size") {
     Vec2Int& size = settings.ScreenSize;
-    if (std::sscanf(arguments[1].c_str(), "%4dx%4d", &size.x, &size.y) != 2 || size.x < 1 || size.y < 1) return false;
+    if (std::sscanf(arguments[1].c_str(), "%4dx%4d", &size.x, &size.y) != 2 || size.x < 1 || size.y < 1)
+      return false;
     arguments = arguments.subspan(2);
   }
   const bool isCost = arguments.size() >= 2 && arguments[0] == "cost";

@@ -27,7 +27,8 @@ Bitmap Grid(const std::vector<Bitmap>& pictures, int columns) {
     for (int y = 0; y < pictures[i].Size.y; ++y) {
       for (int x = 0; x < pictures[i].Size.x; ++x) {
         const Vec4 pixel = pictures[i].At(x, y);
-        sheet.At(i % columns * cell.x + x, i / columns * cell.y + y) = pixel + Vec4(Paper) * (1 - pixel.a / 255);
+        sheet.At(i % columns * cell.x + x, i / columns * cell.y + y) =
+            pixel + Vec4(Paper) * (1 - pixel.a / 255);
       }
     }
   }
@@ -43,7 +44,8 @@ Portrait CloseUp(PortraitFigure figure) {
 
 Bitmap Picture(const std::string& model, const char* palette, float heading, const char* clip = "Idle",
                float time = 0) {
-  return CloseUp({.Model = model, .Palette = palette, .Heading = heading, .Clip = clip, .Time = time}).Paint("");
+  return CloseUp({.Model = model, .Palette = palette, .Heading = heading, .Clip = clip, .Time = time})
+      .Paint("");
 }
 
 Bitmap EraPicture(const std::string& era) { return PortraitOfKind("").Paint(era + "/").Halved(); }
@@ -82,7 +84,8 @@ Bitmap ClipsSheet(Names models) {
       reach = std::max(reach, glm::length(vertex.Position));
     }
     for (const auto& [clip, time] : moments) {
-      Portrait cell = CloseUp({.Model = model, .Palette = "Player", .Heading = 110, .Clip = clip, .Time = time});
+      Portrait cell =
+          CloseUp({.Model = model, .Palette = "Player", .Heading = 110, .Clip = clip, .Time = time});
       cell.Size = Vec2Int(CellSize * 5 / 8);
       cell.Frame = Rect{Vec2(-0.8f, -0.3f) * reach, Vec2(0.8f, 1.3f) * reach};
       cells.push_back(cell.Paint(""));

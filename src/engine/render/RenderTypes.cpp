@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Trail.h"
+#include "engine/render/model/ModelRenderer.h"
 #include "engine/scene/Loading.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
   types.Add<SpriteRenderer>();
   types.Add<Trail>();
   types.Add<ParticleEffect>();
+  RegisterModelTypes(types);
 }
 
 }  // namespace engine

@@ -62,9 +62,11 @@ class Assembler {
   Assembly Result;
 
  private:
-  /// Reads the rest of the line and gives the setting of each copy. `own` takes the options of the line's kind.
+  /// Reads the rest of the line and gives the setting of each copy. `own` takes the options of the line's
+  /// kind.
   template <class Options>
-  std::vector<Setting> Place(const ModelStatement& line, WordReader& words, const Setting& outer, Options* own) {
+  std::vector<Setting> Place(const ModelStatement& line, WordReader& words, const Setting& outer,
+                             Options* own) {
     Setting inner = outer;
     ++inner.Depth;
     Placement placement;
@@ -96,7 +98,8 @@ class Assembler {
     Shape shape = Shape::Read(line.Words[0], words);
     for (const Setting& copy : Place(line, words, outer, &shape)) {
       Result.Pieces.push_back({shape, copy.Matrix, ColorOf(bottom, line, copy),
-                               ColorOf(top.empty() ? bottom : top, line, copy), copy.Glows, copy.Bone, copy.Seed});
+                               ColorOf(top.empty() ? bottom : top, line, copy), copy.Glows, copy.Bone,
+                               copy.Seed});
     }
   }
 
@@ -133,7 +136,8 @@ class Assembler {
   }
 
   /// "#rrggbb" or a name, either of which may be followed by "*brightness".
-  Color ColorOf(std::string_view text, const ModelStatement& line, const Setting& setting, int depth = 0) const {
+  Color ColorOf(std::string_view text, const ModelStatement& line, const Setting& setting,
+                int depth = 0) const {
     std::string_view factor = text;
     const std::string_view name = TakeUntil(factor, '*');
     float brightness = 1;
@@ -144,7 +148,8 @@ class Assembler {
     return (NamedColor(name, line, setting, depth) * brightness).WithAlpha(1);
   }
 
-  Color NamedColor(std::string_view name, const ModelStatement& line, const Setting& setting, int depth) const {
+  Color NamedColor(std::string_view name, const ModelStatement& line, const Setting& setting,
+                   int depth) const {
     if (name.starts_with('#')) return HexColor(name, line);
     if (const auto given = setting.Colors.find(name); given != setting.Colors.end()) return given->second;
     const auto defined = script.Colors.find(std::string(name));

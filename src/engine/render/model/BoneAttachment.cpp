@@ -30,8 +30,8 @@ void BoneAttachment::Follow() {
   if (!renderer || !renderer->Model) return;
   const Skeleton& skeleton = renderer->Model->Skeleton();
   const int bone = std::max(skeleton.Find(Bone), 0);
-  const Mat4 pose =
-      renderer->Object().WorldMatrix() * skeleton.PoseOf(bone, controller ? &*controller : nullptr, GameTime());
+  const Mat4 pose = renderer->Object().WorldMatrix() *
+                    skeleton.PoseOf(bone, controller ? &*controller : nullptr, GameTime());
   Object().SetPosition(pose * Vec4(skeleton.Bones[bone].Pivot, 1));
   Object().SetRotation(LookRotation(pose[2], pose[1]));
 }

@@ -65,7 +65,9 @@ void AddPiece(ModelGeometry& geometry, const ModelPiece& piece) {
   }
 }
 
-float Side(Vec2 a, Vec2 b, Vec2 point) { return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x); }
+float Side(Vec2 a, Vec2 b, Vec2 point) {
+  return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+}
 
 void Cover(Bitmap& bitmap, Vec2 a, Vec2 b, Vec2 c) {
   if (Side(a, b, c) < 0) std::swap(b, c);
@@ -74,7 +76,8 @@ void Cover(Bitmap& bitmap, Vec2 a, Vec2 b, Vec2 c) {
   for (int y = first.y; y <= last.y; ++y) {
     for (int x = first.x; x <= last.x; ++x) {
       const Vec2 point(x + 0.5f, y + 0.5f);
-      if (Side(a, b, point) >= 0 && Side(b, c, point) >= 0 && Side(c, a, point) >= 0) bitmap.At(x, y) = Pixel(255);
+      if (Side(a, b, point) >= 0 && Side(b, c, point) >= 0 && Side(c, a, point) >= 0)
+        bitmap.At(x, y) = Pixel(255);
     }
   }
 }

@@ -85,7 +85,8 @@ std::unique_ptr<ModelPainter> ModelPainter::LoadAsset(const std::string&) {
   return std::make_unique<ModelPainter>();
 }
 
-ModelPainter::ModelPainter() : lit(Variant("LIT")), shadowed(Variant("SHADOWED")), outline(Variant("OUTLINE")) {}
+ModelPainter::ModelPainter()
+    : lit(Variant("LIT")), shadowed(Variant("SHADOWED")), outline(Variant("OUTLINE")) {}
 
 void ModelPainter::Draw(const Model& model, const Mat4& toWorld, const Skeleton::Matrices& pose,
                         const ModelLook& look, const RenderView& view) const {

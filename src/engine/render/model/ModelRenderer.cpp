@@ -24,8 +24,8 @@ void ModelRenderer::Draw(const RenderView& view, Batcher& batch) {
   // A model without clips, such as a stone in a thrower's hand, does not borrow those of its carrier.
   const auto* controller = Model->Animations() ? Object().FindInParents<AnimationController>() : nullptr;
   batch.Flush();
-  ModelPainter::Get().Draw(*Model, Object().WorldMatrix(), Model->Skeleton().Pose(controller, GameTime()), look,
-                           view);
+  ModelPainter::Get().Draw(*Model, Object().WorldMatrix(), Model->Skeleton().Pose(controller, GameTime()),
+                           look, view);
 }
 
 void RegisterModelTypes(TypeRegistry& types) {

@@ -84,7 +84,8 @@ void ModelStatement::Fail(std::string_view problem, std::string_view word) const
 }
 
 bool WordReader::AtNumber() const {
-  return !AtEnd() && std::string_view("-.0123456789").find(statement.Words[next][0]) != std::string_view::npos;
+  return !AtEnd() &&
+         std::string_view("-.0123456789").find(statement.Words[next][0]) != std::string_view::npos;
 }
 
 const std::string& WordReader::Word() {

@@ -55,7 +55,8 @@ bool Placement::ReadOption(std::string_view option, WordReader& words) {
 Mat4 Placement::OwnMatrix(RandomStream& random) const {
   if (variation == 0) return ComposeMatrix(position, FromEuler(angles), scale);
   const Quat heading = AngleAxis(random.Range(0.0f, 360.0f), AxisUp);
-  return ComposeMatrix(position, heading * FromEuler(angles), scale * (1 + random.Range(-variation, variation)));
+  return ComposeMatrix(position, heading * FromEuler(angles),
+                       scale * (1 + random.Range(-variation, variation)));
 }
 
 std::vector<Placement::Copy> Placement::Copies(RandomStream& random, std::span<const Rect> keptClear) const {

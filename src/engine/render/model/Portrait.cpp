@@ -40,7 +40,8 @@ PosedFigure PoseFigure(const PortraitFigure& figure, const std::string& folder) 
   const Model& model = LoadAsset<Model>(folder + figure.Model);
   const AnimationSet* clips = model.Animations();
   const AnimationClip* clip = clips ? clips->FindClip(AnimationHash(figure.Clip)) : nullptr;
-  if (clips && !clip) throw DataError(fmt::format("{}{} has no clip \"{}\"", folder, figure.Model, figure.Clip));
+  if (clips && !clip)
+    throw DataError(fmt::format("{}{} has no clip \"{}\"", folder, figure.Model, figure.Clip));
   return {&model, figure.Palette,
           ComposeMatrix(figure.Position, AngleAxis(figure.Heading, AxisUp), Vec3(figure.Scale)),
           clip ? model.Skeleton().Pose(*clip, figure.Time) : model.Skeleton().Pose(nullptr, figure.Time)};
@@ -85,7 +86,8 @@ Bitmap Portrait::Paint(const std::string& folder) const {
     ClearColor(Color::Clear);
     ClearDepth();
     for (const PosedFigure& figure : posed) {
-      const ModelLook look{.Palette = figure.Palette, .Outline = Outline, .OutlineWidth = OutlineWidth * 2 * half.x};
+      const ModelLook look{
+          .Palette = figure.Palette, .Outline = Outline, .OutlineWidth = OutlineWidth * 2 * half.x};
       ModelPainter::Get().Draw(*figure.Subject, figure.ToWorld, figure.Pose, look, view);
     }
   });
@@ -99,7 +101,8 @@ std::unique_ptr<Sprite> MakePortraitSprite(const std::string& name) {
     if (!name.ends_with(suffix)) continue;
     const std::string folder = name.substr(0, name.size() - suffix.size()) + "/";
     if (!HasModels(portrait, folder)) continue;
-    return std::make_unique<Sprite>(portrait.Size, [kind = &portrait, folder] { return kind->Paint(folder); });
+    return std::make_unique<Sprite>(portrait.Size,
+                                    [kind = &portrait, folder] { return kind->Paint(folder); });
   }
   throw MissingAssetError(fmt::format("there are no models for the portrait {}", name));
 }

@@ -83,9 +83,11 @@ Surface Loft(const std::vector<Loop>& loops, bool hasCaps = true) {
 Surface Prism(const Shape& shape) {
   const float top = shape.Size.y / 2;
   const auto section = [&](float y, float inset) {
-    const Vec2 full = Vec2(shape.Size.x, shape.Size.z) * Lerp(Vec2(1), shape.Taper, InverseLerp(-top, top, y));
+    const Vec2 full =
+        Vec2(shape.Size.x, shape.Size.z) * Lerp(Vec2(1), shape.Taper, InverseLerp(-top, top, y));
     const Vec2 size = glm::max(full - 2 * inset, Vec2(0));
-    return shape.Type == Kind::Box ? Rectangle(size, y, shape.Bevel - inset / 2) : Ellipse(size, y, shape.Sides);
+    return shape.Type == Kind::Box ? Rectangle(size, y, shape.Bevel - inset / 2)
+                                   : Ellipse(size, y, shape.Sides);
   };
   if (shape.Bevel == 0) return Loft({section(-top, 0), section(top, 0)});
   const float shoulder = std::max(top - shape.Bevel, 0.0f);

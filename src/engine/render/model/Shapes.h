@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-
 #include "engine/base/Math.h"
 
 namespace engine {

@@ -18,7 +18,8 @@ Mat4 AboutPivot(const Bone& bone, const BonePose& pose) {
 Mat4 LocalMatrix(const Bone& bone, const BonePose& pose, double time) {
   if (!bone.Motion.IsMoving) return AboutPivot(bone, pose);
   const BonePose own = bone.Motion.At(time);
-  const BonePose turned{bone.Axes * own.Position, bone.Axes * own.Rotation * glm::inverse(bone.Axes), own.Scale};
+  const BonePose turned{bone.Axes * own.Position, bone.Axes * own.Rotation * glm::inverse(bone.Axes),
+                        own.Scale};
   return AboutPivot(bone, pose) * AboutPivot(bone, turned);
 }
 
