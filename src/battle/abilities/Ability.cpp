@@ -1,0 +1,20 @@
+#include "battle/abilities/Ability.h"
+
+#include "battle/movement/Movable.h"
+#include "engine/animation/AnimationController.h"
+#include "flow/state/RuntimeData.h"
+#include "presentation/animation/Animatable.h"
+
+namespace game {
+
+void Ability::Animate(int entity, int animationHash, float transition, std::optional<float> offset) {
+  AddOrGetComponent<ChangeAnimationRequest>(entity) = {.AnimationHash = animationHash, .TransitionDuration = transition, .Offset = offset};
+}
+
+void Ability::SetAnimationSpeed(int entity, float rate) {
+  GetComponent<Animatable>(entity).AnimationController->Speed = rate * Shared<RuntimeData>::Get().TimeSpeedMultiplier;
+}
+
+void Ability::StandStill(int entity) { GetComponent<LinearMovement>(entity).Direction = {}; }
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "battle/targeting/TargetIndex.h"
+
+#include "battle/targeting/TargetHelper.h"
+#include "core/Team.h"
+
+namespace game {
+
+void TargetIndex::Rebuild(EcsFilter& filter) {
+  candidates.clear();
+  for (int entity : filter) {
+    if (Has<NonAttackable>(entity)) continue;
+    const int order = static_cast<int>(candidates.size());
+    candidates.push_back({GetComponent<Team>(entity).Id, TargetHelper::AimPointOf(entity), entity, order});
+  }
+  std::ranges::sort(candidates, {}, &Candidate::SortKey);
+}
+
+int TargetIndex::FindNearestTarget(TeamId teamId, Vec3 position, std::optional<float> maxSqrDistance) const {
+  const Candidate* nearest = nullptr;
+  float best = maxSqrDistance.value_or(std::numeric_limits<float>::max());
+  const auto searchOutwards = [&](auto next, auto end) {
+    for (; next != end && next->Team == teamId; ++next) {
+      const Vec3 way = next->AimPoint - position;
+      if (way.x * way.x > best) return;
+      const float score = SqrLength(way);
+      if (score < best || (score == best && nearest && next->Order < nearest->Order)) {
+        best = score;
+        nearest = &*next;
+      }
+    }
+  };
+  const auto start = std::ranges::lower_bound(candidates, std::pair(teamId, position.x), {}, &Candidate::SortKey);
+  searchOutwards(start, candidates.end());
+  searchOutwards(std::make_reverse_iterator(start), candidates.rend());
+  return nearest ? nearest->Entity : EcsEntity::None;
+}
+
+bool TargetIndex::IsAnyTargetOnBattleground(TeamId teamId) const {
+  return std::ranges::binary_search(candidates, teamId, {}, &Candidate::Team);
+}
+
+}  // namespace game

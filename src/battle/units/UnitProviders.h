@@ -1,0 +1,20 @@
+#pragma once
+
+#include "battle/units/Unit.h"
+#include "core/entities/ComponentProvider.h"
+
+namespace game {
+
+/// Takes the capsule of its own object.
+class UnitProvider final : public ComponentProvider<Unit> {
+ public:
+  void Prepare(HybridEntity& hybridEntity) override;
+};
+
+/// Measures the attack clip, unless the template states its length.
+class UnitViewProvider final : public ComponentProvider<UnitView> {
+ public:
+  void Prepare(HybridEntity& hybridEntity) override;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "battle/units/UnitsDestructionSystem.h"
+
+#include "battle/units/Unit.h"
+#include "core/Transformable.h"
+#include "core/lifecycle/Lifecycle.h"
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+void UnitsDestructionSystem::Run(EcsSystems&) {
+  if (!destroyAllUnitsRequestsFilter->IsEmpty()) {
+    for (int entity : *unitsFilter) AddOrGetComponent<DestroyRequest>(entity);
+    RemoveAllEntities(*destroyAllUnitsRequestsFilter);
+  }
+  for (int entity : *unitsToDestroyFilter) {
+    const auto visual = Unpack(GetComponent<Unit>(entity).UnitViewEntity);
+    if (!visual) continue;
+    TransformOf(*visual).SetParent(nullptr);
+    AddOrGetComponent<DestroyRequest>(*visual);
+  }
+}
+
+}  // namespace game
