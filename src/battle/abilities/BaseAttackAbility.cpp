@@ -7,10 +7,9 @@
 #include "battle/units/Unit.h"
 #include "battle/units/UnitHelper.h"
 #include "battle/units/UnitsSettingsData.h"
-#include "core/Transformable.h"
+#include "core/spatial/Transformable.h"
 #include "core/pools/FactoryHelper.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/scene/SceneObject.h"
 #include "presentation/animation/Animatable.h"
 #include "presentation/sound/SoundHelper.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "battle/abilities/Ability.h"
-#include "core/Team.h"
+#include "core/spatial/Team.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "battle/abilities/BattleEndIdleAbility.h"
 
 #include "battle/abilities/UnitAnimations.h"
-#include "core/Team.h"
+#include "core/spatial/Team.h"
 #include "engine/base/Random.h"
 #include "flow/state/RuntimeData.h"
 

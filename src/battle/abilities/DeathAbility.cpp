@@ -4,7 +4,7 @@
 #include "battle/targeting/TargetHelper.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitHelper.h"
-#include "core/Transformable.h"
+#include "core/spatial/Transformable.h"
 #include "core/pools/FactoryHelper.h"
 #include "presentation/sound/SoundHelper.h"
 

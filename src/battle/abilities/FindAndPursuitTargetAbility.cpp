@@ -5,7 +5,7 @@
 #include "battle/targeting/TargetIndex.h"
 #include "battle/units/UnitHelper.h"
 #include "battle/units/UnitsSettingsData.h"
-#include "core/Transformable.h"
+#include "core/spatial/Transformable.h"
 #include "engine/base/Log.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/abilities/Ability.h"
-#include "core/Team.h"
+#include "core/spatial/Team.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "battle/abilities/UnitAnimations.h"
 #include "battle/health/Stamina.h"
 #include "battle/targeting/AttackHelper.h"
-#include "core/Transformable.h"
+#include "core/spatial/Transformable.h"
 
 namespace game {
 

@@ -7,9 +7,8 @@
 #include "battle/targeting/TargetHelper.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitHelper.h"
-#include "core/Transformable.h"
+#include "core/spatial/Transformable.h"
 #include "engine/base/Log.h"
-#include "engine/scene/SceneObject.h"
 
 namespace game {
 namespace {

@@ -4,12 +4,11 @@
 #include "battle/movement/Movable.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitHelper.h"
-#include "core/Transformable.h"
+#include "core/spatial/Transformable.h"
 #include "core/pools/FactoryHelper.h"
 #include "engine/base/Clock.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/model/Outline.h"
-#include "engine/scene/SceneObject.h"
 #include "flow/state/RuntimeData.h"
 #include "presentation/sound/SoundHelper.h"
 

@@ -4,7 +4,7 @@
 #include "battle/health/Health.h"
 #include "battle/health/Stamina.h"
 #include "battle/targeting/TargetHelper.h"
-#include "core/Transformable.h"
+#include "core/spatial/Transformable.h"
 
 namespace game {
 namespace {

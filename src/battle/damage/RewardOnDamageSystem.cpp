@@ -3,7 +3,7 @@
 #include "battle/damage/Damage.h"
 #include "battle/damage/RewardOnDamage.h"
 #include "battle/session/Battlefield.h"
-#include "core/Transformable.h"
+#include "core/spatial/Transformable.h"
 #include "economy/coins/BattleReward.h"
 #include "economy/eras/ErasData.h"
 #include "engine/base/Log.h"

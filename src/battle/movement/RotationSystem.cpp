@@ -1,8 +1,7 @@
 #include "battle/movement/RotationSystem.h"
 
 #include "battle/movement/Movable.h"
-#include "core/Transformable.h"
-#include "engine/scene/SceneObject.h"
+#include "core/spatial/Transformable.h"
 
 namespace game {
 

@@ -4,12 +4,11 @@
 #include "battle/movement/Movable.h"
 #include "battle/projectiles/Projectile.h"
 #include "battle/units/EraUnitsData.h"
-#include "core/Team.h"
-#include "core/Transformable.h"
-#include "core/physics/PhysicsEvents.h"
+#include "core/spatial/Team.h"
+#include "core/spatial/Transformable.h"
+#include "core/contacts/ContactEvents.h"
 #include "core/pools/FactoryHelper.h"
 #include "engine/render/Trail.h"
-#include "engine/scene/SceneObject.h"
 #include "flow/state/RuntimeData.h"
 
 namespace game {

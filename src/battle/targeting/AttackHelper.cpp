@@ -1,6 +1,6 @@
 #include "battle/targeting/AttackHelper.h"
 
-#include "core/Transformable.h"
+#include "core/spatial/Transformable.h"
 #include "engine/base/Random.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "battle/targeting/AttackTargetOwnerSystem.h"
 
 #include "battle/targeting/TargetHelper.h"
-#include "core/Transformable.h"
+#include "core/spatial/Transformable.h"
 
 namespace game {
 namespace {

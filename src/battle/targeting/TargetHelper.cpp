@@ -1,9 +1,8 @@
 #include "battle/targeting/TargetHelper.h"
 
 #include "battle/units/Unit.h"
-#include "core/Team.h"
-#include "core/Transformable.h"
-#include "engine/scene/SceneObject.h"
+#include "core/spatial/Team.h"
+#include "core/spatial/Transformable.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "battle/targeting/TargetIndex.h"
 
 #include "battle/targeting/TargetHelper.h"
-#include "core/Team.h"
+#include "core/spatial/Team.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "battle/units/EraUnitsData.h"
 #include "battle/units/Unit.h"
-#include "core/Team.h"
+#include "core/spatial/Team.h"
 #include "core/lifecycle/Lifecycle.h"
 #include "flow/state/RuntimeData.h"
 

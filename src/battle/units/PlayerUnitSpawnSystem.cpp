@@ -2,9 +2,8 @@
 
 #include "battle/units/Unit.h"
 #include "battle/units/UnitData.h"
-#include "core/Team.h"
-#include "core/Transformable.h"
-#include "engine/scene/SceneObject.h"
+#include "core/spatial/Team.h"
+#include "core/spatial/Transformable.h"
 #include "flow/state/RuntimeData.h"
 
 namespace game {

@@ -2,13 +2,12 @@
 
 #include "battle/movement/Movable.h"
 #include "battle/units/Unit.h"
-#include "core/Team.h"
-#include "core/Transformable.h"
+#include "core/spatial/Team.h"
+#include "core/spatial/Transformable.h"
 #include "core/entities/HybridEntity.h"
 #include "core/lifecycle/Lifecycle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/SceneObject.h"
 
 namespace game {
 namespace {

@@ -42,8 +42,9 @@ struct UnitLevelData {
 /// One row of a units table: what a unit of one type and team is made of.
 class UnitData {
  public:
-  /// Fills in the columns that every units sheet has. A line of the sheet holds one level.
-  void ReadRow(const Sheet::Row& row);
+  /// Takes the columns that every units sheet has, as one level. The "PlayerPrefab" and "EnemyPrefab" columns
+  /// say which teams a line is for; false when it is not for `team`.
+  bool ReadRow(const Sheet::Row& row, game::TeamId team);
 
   int TotalLevelsCount() const { return static_cast<int>(LevelsData.size()); }
   bool IsLevelValid(int level) const { return level >= 0 && level < TotalLevelsCount(); }

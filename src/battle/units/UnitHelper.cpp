@@ -4,8 +4,8 @@
 #include "battle/movement/Movable.h"
 #include "battle/targeting/Attack.h"
 #include "battle/units/Unit.h"
-#include "core/Team.h"
-#include "core/Transformable.h"
+#include "core/spatial/Team.h"
+#include "core/spatial/Transformable.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "battle/targeting/Attack.h"
 #include "battle/units/Unit.h"
-#include "core/Transformable.h"
+#include "core/spatial/Transformable.h"
 #include "flow/state/RuntimeData.h"
 
 namespace game {

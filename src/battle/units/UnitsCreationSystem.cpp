@@ -6,13 +6,12 @@
 #include "battle/targeting/Attack.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitData.h"
-#include "core/Team.h"
-#include "core/Transformable.h"
+#include "core/spatial/Team.h"
+#include "core/spatial/Transformable.h"
 #include "core/pools/FactoryHelper.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/model/ModelRenderer.h"
-#include "engine/scene/SceneObject.h"
 #include "flow/state/RuntimeData.h"
 #include "presentation/animation/Animatable.h"
 #include "presentation/animation/AnimationEventView.h"
@@ -53,7 +52,7 @@ void AttachVisual(HybridEntity& logic, HybridEntity& visual) {
 
 void SetReward(int entity, Price reward) {
   if (reward == Price::Empty) return;
-  reward.Amount *= CardFactor(Shared<RuntimeData>::Get(), PassiveCardEffectType::GoldGained);
+  reward.Amount *= Shared<RuntimeData>::Get().CardFactor(PassiveCardEffectType::GoldGained);
   GetComponent<RewardOnDamage>(entity).Reward = reward;
 }
 

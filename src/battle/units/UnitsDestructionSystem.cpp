@@ -1,9 +1,8 @@
 #include "battle/units/UnitsDestructionSystem.h"
 
 #include "battle/units/Unit.h"
-#include "core/Transformable.h"
+#include "core/spatial/Transformable.h"
 #include "core/lifecycle/Lifecycle.h"
-#include "engine/scene/SceneObject.h"
 
 namespace game {
 

@@ -61,6 +61,12 @@ class RuntimeData {
   /// Sets the stock to the nearest whole amount that is not negative.
   void ChangeResourceValue(ResourceType type, BigDouble value);
 
+  /// What the cards multiply by: 1.2 when their percents of that effect sum to 20.
+  float CardFactor(PassiveCardEffectType effect) const {
+    const float* percent = CardEffects.Find(effect);
+    return percent ? *percent * 0.01f + 1 : 1;
+  }
+
   const std::vector<CurrentUnitData>& CurrentUnits() const { return currentUnits; }
   void SetCurrentUnits(std::vector<CurrentUnitData> units);
 

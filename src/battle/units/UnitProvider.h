@@ -11,10 +11,4 @@ class UnitProvider final : public ComponentProvider<Unit> {
   void Prepare(HybridEntity& hybridEntity) override;
 };
 
-/// Measures the attack clip, unless the template states its length.
-class UnitViewProvider final : public ComponentProvider<UnitView> {
- public:
-  void Prepare(HybridEntity& hybridEntity) override;
-};
-
 }  // namespace game

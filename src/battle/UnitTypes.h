@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+
+/// The providers and abilities of whatever fights, flies or moves.
+void RegisterUnitTypes(engine::TypeRegistry& types);
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "battle/dungeon/UndeadUnitsData.h"
+
+#include "battle/units/Unit.h"
+#include "core/entities/EntityExtensions.h"
+
+namespace game {
+
+const DungeonUnitData& UndeadUnitsData::Get(int difficultyLevelNumber, int unitEntity) const {
+  return Get(difficultyLevelNumber, GetComponent<Unit>(unitEntity).UnitData->UnitType, GetComponent<Team>(unitEntity).Id);
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "battle/units/UnitData.h"
+
+#include "battle/health/Health.h"
+#include "battle/movement/Movable.h"
+#include "battle/projectiles/Projectile.h"
+#include "battle/targeting/Attack.h"
+#include "battle/units/Unit.h"
+#include "core/pools/PrefabId.h"
+#include "core/spatial/Team.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
+#include "flow/data/ParsingHelper.h"
+#include "flow/state/RuntimeData.h"
+
+namespace game {
+namespace {
+
+using namespace ParsingHelper;
+
+PrefabId ParsePrefab(std::string_view text) { return text.empty() ? PrefabId::None : ParseName<PrefabId>(text); }
+
+UnitLevelData ReadLevel(const Sheet::Row& row) {
+  return {.Speed = row.Read("Speed", ParseFloat),
+          .Health = row.Read("Health", ParseBigDouble),
+          .AttackDamage = row.Read("Damage", ParseBigDouble),
+          .AttackRadius = row.Read("Reach", ParseFloat),
+          .AttackSpeed = row.Read("Swing", ParseFloat),
+          .AttackRange = row.Read("Splash", ParseFloat),
+          .AttackRangeMultiplier = row.Read("SplashShare", ParseFloat),
+          .AttackCriticalChance = row.Read("CriticalChance", ParseFloat),
+          .AttackCriticalMultiplier = row.Read("CriticalFactor", ParseBigDouble),
+          .AttackProjectilePrefabId = row.Read("Projectile", ParsePrefab),
+          .AttackProjectileSpeed = row.Read("ProjectileSpeed", ParseFloat)};
+}
+
+BigDouble WithCards(BigDouble value, const RuntimeData& runtimeData, int entity, PassiveCardEffectType effect) {
+  return GetComponent<Team>(entity).Id == TeamId::Player ? value * runtimeData.CardFactor(effect) : value;
+}
+
+void UpdateCommonData(const RuntimeData& runtimeData, int entity, const UnitLevelData& level) {
+  const BigDouble maxHealth = WithCards(level.Health, runtimeData, entity, PassiveCardEffectType::AllUnitHealth);
+  if (GetComponent<Health>(entity).MaxHealth != maxHealth) Post(UpdateMaxHealthRequest{Pack(entity), maxHealth});
+
+  auto& attack = GetComponent<Attack>(entity);
+  attack.Damage = WithCards(level.AttackDamage, runtimeData, entity, PassiveCardEffectType::AllUnitDamage);
+  attack.Radius = level.AttackRadius;
+  attack.Speed = level.AttackSpeed;
+  attack.Range = level.AttackRange;
+  attack.RangeMultiplier = level.AttackRangeMultiplier * 0.01f;
+  attack.CriticalChance = level.AttackCriticalChance;
+  attack.CriticalMultiplier = level.AttackCriticalMultiplier;
+}
+
+}  // namespace
+
+bool UnitData::ReadRow(const Sheet::Row& row, game::TeamId team) {
+  TeamId = team;
+  UnitType = row.Read("Type", ParseName<game::UnitType>);
+  Name = row["Name"];
+  AbilitiesListType = row.Read("Abilities", ParseAbilitiesListType);
+  PrefabId = row.Read(fmt::format("{}Prefab", team), ParsePrefab);
+  VisualPrefabId = row.Read("Visual", ParseName<game::PrefabId>);
+  Icon = row.Read("Icon", [](const std::string& name) { return &LoadAsset<Sprite>(name); });
+  LevelsData = {ReadLevel(row)};
+  return PrefabId != game::PrefabId::None;
+}
+
+void UnitData::ApplyData(const RuntimeData& runtimeData, int unitEntity) const {
+  const UnitLevelData& level = LevelsData.at(GetComponent<Unit>(unitEntity).Level);
+  GetComponent<Movable>(unitEntity).BaseSpeed = level.Speed;
+  UpdateCommonData(runtimeData, unitEntity, level);
+  if (auto* ranged = FindComponent<RangedAttack>(unitEntity)) {
+    ranged->ProjectilePrefabId = level.AttackProjectilePrefabId;
+    ranged->ProjectileSpeed = level.AttackProjectileSpeed;
+  }
+}
+
+}  // namespace game
