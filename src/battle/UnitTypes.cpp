@@ -29,10 +29,14 @@
 namespace game {
 
 void RegisterUnitTypes(TypeRegistry& types) {
-  types.AddFamily<Ability, BattleEndIdleAbility, DeathAbility, FindAndPursuitTargetAbility, IdleAbility, MeleeAttackAbility, RangedAttackAbility, RunOnRoadAbility, UndeadRisenAbility>();
-  types.Add<HealProvider, MovableProvider, NavigationAgentMovementProvider, PhysicsBodyOwnerProvider, ProjectileProvider, UnitProvider>();
-  AddProviders<AbilitiesOwner, BehaviourTreeOwner, SpawnUnitsPoint, UndeadUnit, UnitAvoiding, UnitNavigationLines, UnitView>(types);
-  AddProviders<Attack, AttackTargetCustomPoint, AttackTargetCustomShape, AttackTargetOwner, CompositeProjectileAttack, MeleeAttack, NonAttackable, RangedAttack, Weapon>(types);
+  types.AddFamily<Ability, BattleEndIdleAbility, DeathAbility, FindAndPursuitTargetAbility, IdleAbility,
+                  MeleeAttackAbility, RangedAttackAbility, RunOnRoadAbility, UndeadRisenAbility>();
+  types.Add<HealProvider, MovableProvider, NavigationAgentMovementProvider, PhysicsBodyOwnerProvider,
+            ProjectileProvider, UnitProvider>();
+  AddProviders<AbilitiesOwner, BehaviourTreeOwner, SpawnUnitsPoint, UndeadUnit, UnitAvoiding,
+               UnitNavigationLines, UnitView>(types);
+  AddProviders<Attack, AttackTargetCustomPoint, AttackTargetCustomShape, AttackTargetOwner,
+               CompositeProjectileAttack, MeleeAttack, NonAttackable, RangedAttack, Weapon>(types);
   AddProviders<Health, HealthRecovery, RewardOnDamage, Stamina>(types);
   AddProviders<CompositeProjectile, NestedProjectile, ProjectileStopper>(types);
   AddProviders<Accelerable, LinearMovement, MovementToPoint, Rotation, SpeedModifierTarget>(types);

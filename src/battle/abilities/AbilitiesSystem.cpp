@@ -9,7 +9,8 @@ namespace {
 
 void Choose(int entity, AbilitiesOwner& owner) {
   const auto& abilities = owner.AbilitiesList->Abilities;
-  const auto chosen = std::ranges::find_if(abilities, [&](const auto& ability) { return ability->IsAvailable(entity); });
+  const auto chosen =
+      std::ranges::find_if(abilities, [&](const auto& ability) { return ability->IsAvailable(entity); });
   if (chosen == abilities.end() || chosen->get() == owner.CurrentAbility) return;
   if (owner.CurrentAbility) owner.CurrentAbility->OnExit(entity);
   (*chosen)->OnStart(entity);

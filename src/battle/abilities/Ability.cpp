@@ -8,11 +8,13 @@
 namespace game {
 
 void Ability::Animate(int entity, int animationHash, float transition, std::optional<float> offset) {
-  AddOrGetComponent<ChangeAnimationRequest>(entity) = {.AnimationHash = animationHash, .TransitionDuration = transition, .Offset = offset};
+  AddOrGetComponent<ChangeAnimationRequest>(entity) = {
+      .AnimationHash = animationHash, .TransitionDuration = transition, .Offset = offset};
 }
 
 void Ability::SetAnimationSpeed(int entity, float rate) {
-  GetComponent<Animatable>(entity).AnimationController->Speed = rate * Shared<RuntimeData>::Get().TimeSpeedMultiplier;
+  GetComponent<Animatable>(entity).AnimationController->Speed =
+      rate * Shared<RuntimeData>::Get().TimeSpeedMultiplier;
 }
 
 void Ability::StandStill(int entity) { GetComponent<LinearMovement>(entity).Direction = {}; }

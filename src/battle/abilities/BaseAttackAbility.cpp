@@ -7,8 +7,8 @@
 #include "battle/units/Unit.h"
 #include "battle/units/UnitHelper.h"
 #include "battle/units/UnitsSettingsData.h"
-#include "core/spatial/Transformable.h"
 #include "core/pools/FactoryHelper.h"
+#include "core/spatial/Transformable.h"
 #include "engine/physics/PhysicsBody.h"
 #include "presentation/animation/Animatable.h"
 #include "presentation/sound/SoundHelper.h"
@@ -21,7 +21,8 @@ constexpr float FightingMass = 500;
 constexpr float WalkingMass = 80;
 
 void FaceTarget(int entity) {
-  TargetHelper::ForceRotateToTargetIfNear(entity, GetComponent<AttackTargetOwner>(entity), GetComponent<Attack>(entity).Radius);
+  TargetHelper::ForceRotateToTargetIfNear(entity, GetComponent<AttackTargetOwner>(entity),
+                                          GetComponent<Attack>(entity).Radius);
 }
 
 }  // namespace

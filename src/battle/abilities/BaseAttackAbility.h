@@ -9,8 +9,8 @@ namespace game {
 
 struct AnimationEvent;
 
-/// Swings at the unit's target. The attack clip drives a swing through its events; until its tail begins, only
-/// an ability that stands earlier in the list can break it off.
+/// Swings at the unit's target. The attack clip drives a swing through its events; until its tail begins,
+/// only an ability that stands earlier in the list can break it off.
 class BaseAttackAbility : public Ability {
  public:
   STORED_FIELDS(TargetType)

@@ -7,7 +7,9 @@
 
 namespace game {
 
-bool BattleEndIdleAbility::IsAvailable(int) const { return Shared<RuntimeData>::Get().GameplayState == GameplayState::BattleEnd; }
+bool BattleEndIdleAbility::IsAvailable(int) const {
+  return Shared<RuntimeData>::Get().GameplayState == GameplayState::BattleEnd;
+}
 
 void BattleEndIdleAbility::OnStart(int entity) const {
   const bool hasWon = TeamHelper::IsInTeam(entity, Shared<RuntimeData>::Get().CurrentWonTeamId);

@@ -4,8 +4,8 @@
 #include "battle/targeting/TargetHelper.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitHelper.h"
-#include "core/spatial/Transformable.h"
 #include "core/pools/FactoryHelper.h"
+#include "core/spatial/Transformable.h"
 #include "presentation/sound/SoundHelper.h"
 
 namespace game {
@@ -25,7 +25,8 @@ void DeathAbility::OnStart(int entity) const {
     StandStill(entity);
   } else {
     const bool isEnhanced = GetComponent<Dead>(entity).IsEnhanced;
-    FactoryHelper::Produce(isEnhanced ? death.EnhancedDeathEffectPrefabId : death.DeathEffectPrefabId, position);
+    FactoryHelper::Produce(isEnhanced ? death.EnhancedDeathEffectPrefabId : death.DeathEffectPrefabId,
+                           position);
     AddOrGetComponent<DestroyRequest>(entity);
   }
   SoundHelper::PlayUiSound(death.DeathSoundId);

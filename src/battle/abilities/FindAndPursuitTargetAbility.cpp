@@ -13,7 +13,8 @@ namespace game {
 bool FindAndPursuitTargetAbility::IsAvailable(int entity) const {
   const auto& owner = GetComponent<AttackTargetOwner>(entity);
   if (TargetHelper::HasTarget(owner)) return owner.DistanceToTarget > GetComponent<Attack>(entity).Radius;
-  return Shared<TargetIndex>::Get().IsAnyTargetOnBattleground(TeamHelper::GetTargetTeamId(entity, TargetType));
+  return Shared<TargetIndex>::Get().IsAnyTargetOnBattleground(
+      TeamHelper::GetTargetTeamId(entity, TargetType));
 }
 
 void FindAndPursuitTargetAbility::Execute(int entity) const {
@@ -27,7 +28,8 @@ void FindAndPursuitTargetAbility::Execute(int entity) const {
   UnitHelper::MoveUnitToTarget(entity, GetComponent<Attack>(entity).Radius);
 
   SetAnimationSpeed(entity, 1);
-  const bool isRunning = UnitHelper::GetUnitActualSpeed(entity) > Shared<UnitsSettingsData>::Get().IdleAnimationSpeed;
+  const bool isRunning =
+      UnitHelper::GetUnitActualSpeed(entity) > Shared<UnitsSettingsData>::Get().IdleAnimationSpeed;
   Animate(entity, isRunning ? RunAnimationHash : IdleAnimationHash, 0.1f);
 }
 

@@ -32,7 +32,8 @@ void CreateProjectile(int entity, ProjectileState state) {
                             .IsCritical = hit.IsCritical,
                             .DamageType = attack.DamageType,
                             .IsEnhanced = hit.IsCritical};
-  Post(CreateProjectileRequest{shot, ranged.ProjectilePrefabId, state, attack.AttackPoint, start, ranged.ProjectileSpeed});
+  Post(CreateProjectileRequest{shot, ranged.ProjectilePrefabId, state, attack.AttackPoint, start,
+                               ranged.ProjectileSpeed});
   ranged.ProjectileState = state;
 }
 

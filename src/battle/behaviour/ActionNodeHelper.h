@@ -21,12 +21,16 @@ inline NodePtr Running() { return Always(NodeState::Running); }
 
 template <class T>
 NodePtr Has() {
-  return Action("Has", [](const NodeTick& tick) { return game::Has<T>(tick.Entity) ? NodeState::Success : NodeState::Failure; });
+  return Action("Has", [](const NodeTick& tick) {
+    return game::Has<T>(tick.Entity) ? NodeState::Success : NodeState::Failure;
+  });
 }
 
 template <class T>
 NodePtr HasNot() {
-  return Action("HasNot", [](const NodeTick& tick) { return game::Has<T>(tick.Entity) ? NodeState::Failure : NodeState::Success; });
+  return Action("HasNot", [](const NodeTick& tick) {
+    return game::Has<T>(tick.Entity) ? NodeState::Failure : NodeState::Success;
+  });
 }
 
 template <class T>

@@ -6,7 +6,8 @@
 namespace game {
 
 const DungeonUnitData& UndeadUnitsData::Get(int difficultyLevelNumber, int unitEntity) const {
-  return Get(difficultyLevelNumber, GetComponent<Unit>(unitEntity).UnitData->UnitType, GetComponent<Team>(unitEntity).Id);
+  return Get(difficultyLevelNumber, GetComponent<Unit>(unitEntity).UnitData->UnitType,
+             GetComponent<Team>(unitEntity).Id);
 }
 
 }  // namespace game

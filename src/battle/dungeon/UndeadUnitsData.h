@@ -8,7 +8,9 @@ namespace game {
 class DungeonUnitData final : public UnitData {
  public:
   int Stage() const { return DifficultyLevelNumber; }
-  void ReadStage(const Sheet::Row& row) { DifficultyLevelNumber = row.Read("Level", ParsingHelper::ParseInt); }
+  void ReadStage(const Sheet::Row& row) {
+    DifficultyLevelNumber = row.Read("Level", ParsingHelper::ParseInt);
+  }
 
   int DifficultyLevelNumber = 0;
 };

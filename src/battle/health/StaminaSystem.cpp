@@ -6,7 +6,8 @@ namespace game {
 
 void StaminaSystem::Run(EcsSystems&) {
   for (int entity : *resetRequests) {
-    if (auto* stamina = FindComponent<Stamina>(GetComponent<ResetStaminaRequest>(entity).Target)) stamina->Current = 0;
+    if (auto* stamina = FindComponent<Stamina>(GetComponent<ResetStaminaRequest>(entity).Target))
+      stamina->Current = 0;
     Dispose(entity);
   }
   for (int entity : *increaseRequests) {

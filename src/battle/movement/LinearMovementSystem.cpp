@@ -8,7 +8,8 @@ namespace game {
 void LinearMovementSystem::Run(EcsSystems&) {
   for (int entity : *movers) {
     SceneObject& transform = TransformOf(entity);
-    const Vec3 velocity = GetComponent<LinearMovement>(entity).Direction * GetComponent<Movable>(entity).ResultSpeed;
+    const Vec3 velocity =
+        GetComponent<LinearMovement>(entity).Direction * GetComponent<Movable>(entity).ResultSpeed;
     transform.SetPosition(transform.Position() + transform.Rotation() * velocity * FrameTime());
   }
 }

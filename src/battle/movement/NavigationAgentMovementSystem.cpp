@@ -22,7 +22,8 @@ void UpdatePath(NavigationAgent& agent, std::optional<Vec3> destination) {
 
 void NavigationAgentMovementSystem::Init(EcsSystems& systems) {
   UpdateSystem::Init(systems);
-  for (int entity : *movers) UpdateSpeed(GetComponent<NavigationAgentMovement>(entity), GetComponent<Movable>(entity));
+  for (int entity : *movers)
+    UpdateSpeed(GetComponent<NavigationAgentMovement>(entity), GetComponent<Movable>(entity));
 }
 
 void NavigationAgentMovementSystem::Run(EcsSystems&) {

@@ -9,7 +9,8 @@ void RotationSystem::Run(EcsSystems&) {
   for (int entity : *spinners) {
     const auto& rotation = GetComponent<Rotation>(entity);
     SceneObject& transform = TransformOf(entity);
-    transform.SetLocalRotation(transform.LocalRotation() * AngleAxis(rotation.Speed * FrameTime(), rotation.Axis));
+    transform.SetLocalRotation(transform.LocalRotation() *
+                               AngleAxis(rotation.Speed * FrameTime(), rotation.Axis));
   }
 }
 

@@ -4,10 +4,10 @@
 #include "battle/movement/Movable.h"
 #include "battle/projectiles/Projectile.h"
 #include "battle/units/EraUnitsData.h"
-#include "core/spatial/Team.h"
-#include "core/spatial/Transformable.h"
 #include "core/contacts/ContactEvents.h"
 #include "core/pools/FactoryHelper.h"
+#include "core/spatial/Team.h"
+#include "core/spatial/Transformable.h"
 #include "engine/render/Trail.h"
 #include "flow/state/RuntimeData.h"
 
@@ -17,7 +17,9 @@ namespace {
 constexpr float LostTargetSqrDistance = 0.010000001f;
 constexpr float MinSpinSpeed = 0.01f;
 
-Vec3 AtHeight(Vec3 point, std::optional<float> height) { return {point.x, height.value_or(point.y), point.z}; }
+Vec3 AtHeight(Vec3 point, std::optional<float> height) {
+  return {point.x, height.value_or(point.y), point.z};
+}
 
 void ColorTrail(const Projectile& projectile) {
   const auto* team = FindComponent<Team>(projectile.Owner);
@@ -33,7 +35,8 @@ void PutInHand(int entity, const CreateProjectileRequest& request) {
     transform.SetParent(request.ParentTransform.Get(), Keep::LocalPose);
     transform.SetLocalPosition({});
   }
-  if (auto* shooter = FindComponent<RangedAttack>(request.Owner)) shooter->CurrentPreparingProjectile = Pack(entity);
+  if (auto* shooter = FindComponent<RangedAttack>(request.Owner))
+    shooter->CurrentPreparingProjectile = Pack(entity);
 }
 
 void Create(const CreateProjectileRequest& request) {
@@ -43,7 +46,8 @@ void Create(const CreateProjectileRequest& request) {
   }
   auto& projectile = GetComponent<Projectile>(entity);
   static_cast<ProjectileShot&>(projectile) = request;
-  projectile.State = request.StartState == ProjectileState::None ? ProjectileState::Attacking : request.StartState;
+  projectile.State =
+      request.StartState == ProjectileState::None ? ProjectileState::Attacking : request.StartState;
   ColorTrail(projectile);
   if (projectile.State == ProjectileState::Preparing) PutInHand(entity, request);
   GetComponent<Movable>(entity).BaseSpeed = request.Speed;
@@ -65,7 +69,8 @@ void Turn(const Projectile& projectile, SceneObject& transform, Vec3 point) {
   const Vec3 heading = Normalized(point - transform.Position());
   if (projectile.IsRotatingToTarget && heading != Vec3{}) transform.SetRotation(LookRotation(heading));
   if (projectile.SelfRotatingSpeed <= MinSpinSpeed) return;
-  const float degrees = projectile.SelfRotatingSpeed * FrameTime() * Shared<RuntimeData>::Get().TimeSpeedMultiplier;
+  const float degrees =
+      projectile.SelfRotatingSpeed * FrameTime() * Shared<RuntimeData>::Get().TimeSpeedMultiplier;
   SceneObject& spinner = *projectile.RotationTransform;
   spinner.SetLocalRotation(spinner.LocalRotation() * AngleAxis(degrees, AxisRight));
 }
@@ -125,9 +130,8 @@ void ProjectileSystem::Run(EcsSystems&) {
     Dispose(entity);
   }
   for (int entity : *projectiles) Steer(entity);
-  if (!destroyAllRequests->IsEmpty()) {
+  if (TakeRequests(*destroyAllRequests)) {
     for (int entity : *projectiles) AddOrGetComponent<DestroyRequest>(entity);
-    RemoveAllEntities(*destroyAllRequests);
   }
   for (int entity : *contacts) ProcessContact(GetComponent<TriggerEnterEvent>(entity));
 }

@@ -7,11 +7,13 @@ namespace game {
 
 DamageData AttackHelper::GetDamage(const Attack& attack) {
   constexpr float MinCriticalChance = 0.001f;
-  const bool isCritical = attack.CriticalChance > MinCriticalChance && attack.CriticalChance >= Random().Range(1, 101);
+  const bool isCritical =
+      attack.CriticalChance > MinCriticalChance && attack.CriticalChance >= Random().Range(1, 101);
   return {isCritical ? attack.Damage * attack.CriticalMultiplier : attack.Damage, isCritical};
 }
 
-int AttackHelper::GetEntityWithMinAttackersCount(EcsFilter& filter, Vec3 position, std::optional<float> attackSqrRadius) {
+int AttackHelper::GetEntityWithMinAttackersCount(EcsFilter& filter, Vec3 position,
+                                                 std::optional<float> attackSqrRadius) {
   int result = EcsEntity::None;
   int fewest = std::numeric_limits<int>::max();
   for (int entity : filter) {

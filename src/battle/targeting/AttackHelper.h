@@ -18,7 +18,8 @@ namespace AttackHelper {
 DamageData GetDamage(const Attack& attack);
 
 /// The first of the filter's entities with the fewest attackers, or `EcsEntity::None`.
-int GetEntityWithMinAttackersCount(EcsFilter& filter, Vec3 position, std::optional<float> attackSqrRadius = {});
+int GetEntityWithMinAttackersCount(EcsFilter& filter, Vec3 position,
+                                   std::optional<float> attackSqrRadius = {});
 
 }  // namespace AttackHelper
 

@@ -42,7 +42,8 @@ int TargetHelper::FindNearestTarget(EcsFilter& filter, TeamId teamId, Vec3 posit
   return nearest;
 }
 
-int TargetHelper::FindFarthestTarget(EcsFilter& filter, TeamId teamId, Vec3 position, std::optional<float> maxSqrDistance) {
+int TargetHelper::FindFarthestTarget(EcsFilter& filter, TeamId teamId, Vec3 position,
+                                     std::optional<float> maxSqrDistance) {
   int farthest = EcsEntity::None;
   float bestScore = -Farthest;
   for (int entity : filter) {
@@ -74,7 +75,8 @@ bool TargetHelper::IsAnyTargetOnBattleground(EcsFilter& filter, TeamId teamId) {
 
 std::optional<int> TargetHelper::TryGetTarget(const AttackTargetOwner& owner, std::optional<TeamId> teamId) {
   const auto target = Unpack(owner.Target);
-  if (!target || Has<Dead>(*target) || (teamId && !TeamHelper::IsInTeam(*target, *teamId))) return std::nullopt;
+  if (!target || Has<Dead>(*target) || (teamId && !TeamHelper::IsInTeam(*target, *teamId)))
+    return std::nullopt;
   return target;
 }
 
@@ -86,7 +88,9 @@ bool TargetHelper::HasTarget(const AttackTargetOwner& owner, std::optional<TeamI
   return TryGetTarget(owner, teamId).has_value();
 }
 
-bool TargetHelper::HasTarget(int entity, std::optional<TeamId> teamId) { return TryGetTarget(entity, teamId).has_value(); }
+bool TargetHelper::HasTarget(int entity, std::optional<TeamId> teamId) {
+  return TryGetTarget(entity, teamId).has_value();
+}
 
 bool TargetHelper::HasUnitTarget(int entity, TeamId teamId) {
   const auto target = TryGetTarget(entity, teamId);
@@ -106,7 +110,8 @@ void TargetHelper::ChangeTargetIfNotTheSame(AttackTargetOwner& owner, int entity
 }
 
 void TargetHelper::IncrementAttackersCount(const AttackTargetOwner& owner) {
-  if (const auto target = Unpack(owner.Target)) ++AddOrGetComponent<AttackLockedTarget>(*target).AttackersCount;
+  if (const auto target = Unpack(owner.Target))
+    ++AddOrGetComponent<AttackLockedTarget>(*target).AttackersCount;
 }
 
 void TargetHelper::DecrementAttackersCount(const AttackTargetOwner& owner) {
@@ -117,7 +122,8 @@ void TargetHelper::DecrementAttackersCount(int targetEntity) {
   --AddOrGetComponent<AttackLockedTarget>(targetEntity).AttackersCount;
 }
 
-void TargetHelper::ForceRotateToTargetIfNear(int entity, const AttackTargetOwner& owner, std::optional<float> radius) {
+void TargetHelper::ForceRotateToTargetIfNear(int entity, const AttackTargetOwner& owner,
+                                             std::optional<float> radius) {
   const auto target = TryGetTarget(owner);
   if (!target || (radius && owner.DistanceToTarget > FacingRadiusFactor * *radius)) return;
   AddOrGetComponent<ForcedUnitLookDirection>(entity).LookTargetPoint = PositionOf(*target);

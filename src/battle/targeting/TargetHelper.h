@@ -18,12 +18,14 @@ namespace TargetHelper {
 Vec3 AimPointOf(int entity);
 
 /// The team's attackable member whose aim point is nearest. Attackers can make a member count as farther.
-int FindNearestTarget(EcsFilter& filter, TeamId teamId, Vec3 position, std::optional<float> maxSqrDistance = {},
-                      bool isConsideringAttackersCount = false);
+int FindNearestTarget(EcsFilter& filter, TeamId teamId, Vec3 position,
+                      std::optional<float> maxSqrDistance = {}, bool isConsideringAttackersCount = false);
 /// The team's farthest member, attackable or not. Attackers make a member count as nearer.
-int FindFarthestTarget(EcsFilter& filter, TeamId teamId, Vec3 position, std::optional<float> maxSqrDistance = {});
+int FindFarthestTarget(EcsFilter& filter, TeamId teamId, Vec3 position,
+                       std::optional<float> maxSqrDistance = {});
 /// Replaces the list with the team's members and the teamless in or on the circle, attackable or not.
-void FindTargetsInRadius(EcsFilter& filter, TeamId teamId, Vec3 center, float sqrRadius, std::vector<int>& targetEntities);
+void FindTargetsInRadius(EcsFilter& filter, TeamId teamId, Vec3 center, float sqrRadius,
+                         std::vector<int>& targetEntities);
 bool IsAnyTargetOnBattleground(EcsFilter& filter, TeamId teamId);
 
 /// The target, unless it is gone, dead or of another team than the one given.

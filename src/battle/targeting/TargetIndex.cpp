@@ -29,7 +29,8 @@ int TargetIndex::FindNearestTarget(TeamId teamId, Vec3 position, std::optional<f
       }
     }
   };
-  const auto start = std::ranges::lower_bound(candidates, std::pair(teamId, position.x), {}, &Candidate::SortKey);
+  const auto start =
+      std::ranges::lower_bound(candidates, std::pair(teamId, position.x), {}, &Candidate::SortKey);
   searchOutwards(start, candidates.end());
   searchOutwards(std::make_reverse_iterator(start), candidates.rend());
   return nearest ? nearest->Entity : EcsEntity::None;

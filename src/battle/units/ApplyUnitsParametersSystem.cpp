@@ -2,8 +2,8 @@
 
 #include "battle/units/EraUnitsData.h"
 #include "battle/units/Unit.h"
-#include "core/spatial/Team.h"
 #include "core/lifecycle/Lifecycle.h"
+#include "core/spatial/Team.h"
 #include "flow/state/RuntimeData.h"
 
 namespace game {

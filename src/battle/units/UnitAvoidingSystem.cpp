@@ -2,10 +2,10 @@
 
 #include "battle/movement/Movable.h"
 #include "battle/units/Unit.h"
-#include "core/spatial/Team.h"
-#include "core/spatial/Transformable.h"
 #include "core/entities/HybridEntity.h"
 #include "core/lifecycle/Lifecycle.h"
+#include "core/spatial/Team.h"
+#include "core/spatial/Transformable.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 

@@ -5,6 +5,7 @@
 #include "battle/projectiles/Projectile.h"
 #include "battle/targeting/Attack.h"
 #include "battle/units/Unit.h"
+#include "core/entities/EntityExtensions.h"
 #include "core/pools/PrefabId.h"
 #include "core/spatial/Team.h"
 #include "engine/assets/Assets.h"
@@ -17,7 +18,9 @@ namespace {
 
 using namespace ParsingHelper;
 
-PrefabId ParsePrefab(std::string_view text) { return text.empty() ? PrefabId::None : ParseName<PrefabId>(text); }
+PrefabId ParsePrefab(std::string_view text) {
+  return text.empty() ? PrefabId::None : ParseName<PrefabId>(text);
+}
 
 UnitLevelData ReadLevel(const Sheet::Row& row) {
   return {.Speed = row.Read("Speed", ParseFloat),
@@ -33,13 +36,16 @@ UnitLevelData ReadLevel(const Sheet::Row& row) {
           .AttackProjectileSpeed = row.Read("ProjectileSpeed", ParseFloat)};
 }
 
-BigDouble WithCards(BigDouble value, const RuntimeData& runtimeData, int entity, PassiveCardEffectType effect) {
+BigDouble WithCards(BigDouble value, const RuntimeData& runtimeData, int entity,
+                    PassiveCardEffectType effect) {
   return GetComponent<Team>(entity).Id == TeamId::Player ? value * runtimeData.CardFactor(effect) : value;
 }
 
 void UpdateCommonData(const RuntimeData& runtimeData, int entity, const UnitLevelData& level) {
-  const BigDouble maxHealth = WithCards(level.Health, runtimeData, entity, PassiveCardEffectType::AllUnitHealth);
-  if (GetComponent<Health>(entity).MaxHealth != maxHealth) Post(UpdateMaxHealthRequest{Pack(entity), maxHealth});
+  const BigDouble maxHealth =
+      WithCards(level.Health, runtimeData, entity, PassiveCardEffectType::AllUnitHealth);
+  if (GetComponent<Health>(entity).MaxHealth != maxHealth)
+    Post(UpdateMaxHealthRequest{Pack(entity), maxHealth});
 
   auto& attack = GetComponent<Attack>(entity);
   attack.Damage = WithCards(level.AttackDamage, runtimeData, entity, PassiveCardEffectType::AllUnitDamage);

@@ -9,7 +9,9 @@
 
 namespace game {
 
-const UnitView* UnitHelper::FindView(int entity) { return FindComponent<UnitView>(GetComponent<Unit>(entity).UnitViewEntity); }
+const UnitView* UnitHelper::FindView(int entity) {
+  return FindComponent<UnitView>(GetComponent<Unit>(entity).UnitViewEntity);
+}
 
 void UnitHelper::MoveUnitToTarget(int entity, float radius) {
   constexpr float StopRadiusFactor = 0.95f;
@@ -26,7 +28,9 @@ void UnitHelper::MoveUnitToTarget(int entity, float radius) {
 
 float UnitHelper::GetUnitActualSpeed(int entity) { return GetComponent<Movable>(entity).ActualSpeed; }
 
-void UnitHelper::StopUnit(int entity) { GetComponent<NavigationAgentMovement>(entity).Destination = PositionOf(entity); }
+void UnitHelper::StopUnit(int entity) {
+  GetComponent<NavigationAgentMovement>(entity).Destination = PositionOf(entity);
+}
 
 bool UnitHelper::IsEntityCanBeHealed(const Health& health, float healthFactor) {
   return health.CurrentHealth < health.MaxHealth * healthFactor;
@@ -48,7 +52,8 @@ bool UnitHelper::IsUnitsTeamHasDamagedMember(EcsFilter& unitsFilter, TeamId team
 }
 
 int UnitHelper::GetUnitWithMinimalHealth(EcsFilter& filter, int selfEntity, TeamId teamId, bool ifSelfFirst,
-                                         float healthFactor, std::optional<Vec3> position, std::optional<float> maxSqrDistance) {
+                                         float healthFactor, std::optional<Vec3> position,
+                                         std::optional<float> maxSqrDistance) {
   BigDouble lowest = BigDouble::One;
   int self = EcsEntity::None, other = EcsEntity::None;
   for (int entity : filter) {

@@ -32,8 +32,9 @@ bool IsUnitsTeamHasDamagedMember(EcsFilter& unitsFilter, TeamId teamId, float he
 
 /// The team's weakest member that can be healed, or `EcsEntity::None`. `selfEntity` yields to any other that
 /// was the weakest when the walk met it, unless `ifSelfFirst`.
-int GetUnitWithMinimalHealth(EcsFilter& filter, int selfEntity, TeamId teamId, bool ifSelfFirst, float healthFactor,
-                             std::optional<Vec3> position = {}, std::optional<float> maxSqrDistance = {});
+int GetUnitWithMinimalHealth(EcsFilter& filter, int selfEntity, TeamId teamId, bool ifSelfFirst,
+                             float healthFactor, std::optional<Vec3> position = {},
+                             std::optional<float> maxSqrDistance = {});
 
 }  // namespace UnitHelper
 

@@ -2,8 +2,8 @@
 
 #include "battle/movement/Movable.h"
 #include "battle/units/Unit.h"
-#include "core/spatial/Transformable.h"
 #include "core/lifecycle/Lifecycle.h"
+#include "core/spatial/Transformable.h"
 
 namespace game {
 namespace {

@@ -6,9 +6,9 @@
 #include "battle/targeting/Attack.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitData.h"
+#include "core/pools/FactoryHelper.h"
 #include "core/spatial/Team.h"
 #include "core/spatial/Transformable.h"
-#include "core/pools/FactoryHelper.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/model/ModelRenderer.h"
@@ -36,7 +36,8 @@ void AttachVisual(HybridEntity& logic, HybridEntity& visual) {
   const int entity = logic.Entity();
   const auto& view = GetComponent<UnitView>(visual.Entity());
   view.AnimationEventView->SetHybridEntity(logic);
-  for (const auto& renderer : view.FlashableRenderers) renderer->Palette = ToString(GetComponent<Team>(entity).Id);
+  for (const auto& renderer : view.FlashableRenderers)
+    renderer->Palette = ToString(GetComponent<Team>(entity).Id);
 
   auto& unit = GetComponent<Unit>(entity);
   unit.UnitViewEntity = visual.PackedEntity;
@@ -63,7 +64,8 @@ void CreateUnit(const CreateUnitRequest& request) {
   const int entity = logic.Entity();
   GetComponent<Unit>(entity).UnitData = &row;
   GetComponent<Team>(entity).Id = row.TeamId;
-  GetComponent<AbilitiesOwner>(entity).AbilitiesList = &Shared<UnitAbilitiesData>::Get()[row.AbilitiesListType];
+  GetComponent<AbilitiesOwner>(entity).AbilitiesList =
+      &Shared<UnitAbilitiesData>::Get()[row.AbilitiesListType];
   AttachVisual(logic, FactoryHelper::Produce(row.VisualPrefabId, position, request.Rotation));
 
   auto& health = GetComponent<Health>(entity);

@@ -19,8 +19,8 @@ struct TeamColor {
   STORED_FIELDS(TeamId, Color, TrailStartAlpha)
 };
 
-/// A table of units, by stage (an era, or a level of a dungeon), type and team. `T` extends `UnitData` with its
-/// `Stage()` and `ReadStage(row)`. Of two rows with the same keys, the later is used.
+/// A table of units, by stage (an era, or a level of a dungeon), type and team. `T` extends `UnitData` with
+/// its `Stage()` and `ReadStage(row)`. Of two rows with the same keys, the later is used.
 template <class T>
 class UnitsData : public GameConfigData {
  public:
@@ -34,7 +34,8 @@ class UnitsData : public GameConfigData {
     teamColors.Clear();
     for (const TeamColor& color : ProjectileTailColors) teamColors.Set(color.TeamId, color);
     unitsSet.Clear();
-    for (const T& unit : Units) unitsSet.GetOrAdd(unit.Stage()).GetOrAdd(unit.UnitType).Set(unit.TeamId, &unit);
+    for (const T& unit : Units)
+      unitsSet.GetOrAdd(unit.Stage()).GetOrAdd(unit.UnitType).Set(unit.TeamId, &unit);
   }
 
   /// Both throw for a key that the table lacks.

@@ -1,15 +1,14 @@
 #include "battle/units/UnitsDestructionSystem.h"
 
 #include "battle/units/Unit.h"
-#include "core/spatial/Transformable.h"
 #include "core/lifecycle/Lifecycle.h"
+#include "core/spatial/Transformable.h"
 
 namespace game {
 
 void UnitsDestructionSystem::Run(EcsSystems&) {
-  if (!destroyAllUnitsRequestsFilter->IsEmpty()) {
+  if (TakeRequests(*destroyAllUnitsRequestsFilter)) {
     for (int entity : *unitsFilter) AddOrGetComponent<DestroyRequest>(entity);
-    RemoveAllEntities(*destroyAllUnitsRequestsFilter);
   }
   for (int entity : *unitsToDestroyFilter) {
     const auto visual = Unpack(GetComponent<Unit>(entity).UnitViewEntity);
