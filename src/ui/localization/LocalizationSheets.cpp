@@ -47,4 +47,9 @@ const std::string& LocalizationSheets::Localize(const std::string& key) const {
   return (found != translations.end() ? found : translations.find(GameLanguageKey::English))->second;
 }
 
+std::string Translate(const std::string& key) {
+  const auto& sheets = LocalizationSheets::Get();
+  return sheets.HasKey(key) ? sheets.Localize(key) : key;
+}
+
 }  // namespace game

@@ -44,4 +44,7 @@ class LocalizationSheets {
   std::string language{GameLanguageKey::English};
 };
 
+/// The text of a name in the game's data: its translation, or the name as it stands when no sheet has it.
+std::string Translate(const std::string& key);
+
 }  // namespace game
