@@ -51,8 +51,20 @@ struct Rect {
   bool Contains(Vec2 point) const {
     return point.x >= Min.x && point.y >= Min.y && point.x < Max.x && point.y < Max.y;
   }
+  bool IsEmpty() const { return Max.x <= Min.x || Max.y <= Min.y; }
+  Rect Intersection(const Rect& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
   bool operator==(const Rect&) const = default;
 };
+
+/// The box around the points to which `map` takes the corners of `rect`.
+template <class Map>
+Rect BoundsOfMapped(const Rect& rect, Map map) {
+  Rect bounds{map(rect.Min), map(rect.Min)};
+  for (Vec2 corner : {map(rect.Max), map(Vec2(rect.Min.x, rect.Max.y)), map(Vec2(rect.Max.x, rect.Min.y))}) {
+    bounds = {glm::min(bounds.Min, corner), glm::max(bounds.Max, corner)};
+  }
+  return bounds;
+}
 
 inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 

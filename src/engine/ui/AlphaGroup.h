@@ -5,15 +5,12 @@
 namespace engine {
 
 /// Fades or disables an object together with all its descendants.
-class AlphaGroup final : public UiElement {
+class AlphaGroup final : public UiElement, public AnimatedPropertySource {
  public:
   STORED_FIELDS(Alpha, BlocksTouches, IsInteractable)
 
-  void Influence(UiState& state) const override {
-    state.Tint.A *= Clamp01(Alpha);
-    state.BlocksTouches &= BlocksTouches;
-    state.IsInteractable &= IsInteractable;
-  }
+  void Influence(UiState& state) const override;
+  std::optional<AnimatedProperty> FindAnimatedProperty(std::string_view name) override;
 
   /// Has no effect on touches.
   float Alpha = 1;

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Camera;
+class CanvasRenderer;
 
 NAMED_ENUM(CanvasMode, Screen, World);
 
@@ -21,7 +22,11 @@ class Canvas final : public UiElement {
   /// A screen canvas is at least this large, and grows along one axis to take the shape of the screen.
   static constexpr Vec2 ReferenceSize{1080, 1920};
 
-  bool IsRoot() const;
+  bool IsRoot() const { return Outer() == nullptr; }
+  /// Whether its subtree is drawn by itself, and not as a part of the canvas around it.
+  bool IsDrawnApart() const;
+  /// `Camera`, or the one that stands in for it. A screen canvas without any is laid out in screen pixels.
+  const engine::Camera* FindCamera() const;
 
   /// Where a world point shows, in screen pixels. For a root canvas, like `ScreenToWorld`.
   Vec2 WorldToScreen(Vec3 point) const;
@@ -47,8 +52,11 @@ class Canvas final : public UiElement {
   void OnEnable() override;
   void OnDisable() override;
 
-  const engine::Camera* FindCamera() const;
+  const Canvas* Outer() const;
+  void Refresh();
   void FitToScreen();
+
+  Ref<CanvasRenderer> renderer;
 };
 
 }  // namespace engine

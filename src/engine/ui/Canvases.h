@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/base/Module.h"
@@ -7,6 +8,8 @@
 #include "engine/ui/UiElement.h"
 
 namespace engine {
+
+class TypeRegistry;
 
 /// A running element together with what it inherits.
 struct PlacedElement {
@@ -26,17 +29,24 @@ class Canvases final : public Module<Canvases> {
   /// Every running element under a canvas, from back to front. The list holds until the next call.
   const std::vector<PlacedElement>& Collect();
 
+  using Visitor = std::function<void(Component&, const UiState&)>;
+  /// Visits the running components that are drawn together with `canvas`, from back to front.
+  static void Walk(const Canvas& canvas, const Visitor& visit);
+  /// What the object inherits, its own elements included.
+  static UiState StateOf(const SceneObject& object);
+
  private:
   friend class Canvas;
   friend class UiElement;
 
   void ArrangePending();
   void ArrangeSubtree(SceneObject& object);
-  void CollectSubtree(const SceneObject& object, UiState state);
 
   Roster<Canvas> canvases;
   std::vector<Ref<UiElement>> pending;
   std::vector<PlacedElement> placed;
 };
+
+void RegisterUiTypes(TypeRegistry& types);
 
 }  // namespace engine

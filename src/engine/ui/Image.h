@@ -24,6 +24,7 @@ class Image final : public Graphic {
   void SetNativeSize();
 
   void Paint(Painter& painter) const override;
+  std::optional<AnimatedProperty> FindAnimatedProperty(std::string_view name) override;
 
   const engine::Sprite* Sprite = nullptr;
   ImageMode Mode = ImageMode::Stretch;

@@ -78,6 +78,7 @@ class Label final : public Graphic {
   void Arrange() override;
 
   void Invalidate();
+  const ShapedText& Parsed() const;
   const ShapedText& Shaped() const;
 
   std::string text;
@@ -87,6 +88,7 @@ class Label final : public Graphic {
   bool fitsHeight = false;
   std::vector<CharacterLook> looks;
   mutable std::unique_ptr<ShapedText> shaped;
+  mutable bool isParseStale = true;
   mutable bool isShapeStale = true;
 };
 

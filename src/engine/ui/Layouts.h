@@ -26,8 +26,8 @@ class Layout : public UiElement {
   bool Fits(int axis) const { return axis == 0 ? FitWidth : FitHeight; }
   /// Fits the rectangle to content of that size where asked to, and returns the room inside the padding.
   Rect MakeRoom(Vec2 content);
-  /// Gives a child the box `place`, which is in this object's space.
-  void Put(UiRect& child, const Rect& place) const;
+  /// Anchors a child at the left or the top edge, so that it keeps its size when this rectangle changes.
+  static void Pin(UiRect& child, int axis);
 
   virtual void ArrangeItems(const std::vector<UiRect*>& children) = 0;
 
@@ -51,6 +51,7 @@ class LineLayout : public Layout {
 
  private:
   void ArrangeItems(const std::vector<UiRect*>& children) override;
+  float FlexOf(const UiRect& child) const;
 
   int along;
   int across;

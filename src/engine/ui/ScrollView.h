@@ -43,8 +43,8 @@ class ScrollView final : public RectClip {
   void BeginDrag();
   void Drag(float distanceFromStart);
   void EndDrag() { isDragged = false; }
-  void ScrollBy(float distance);
   bool IsFlying() const;
+  void Coast(float seconds);
 
   int Axis() const { return IsHorizontal ? 0 : 1; }
   Range Limits() const;

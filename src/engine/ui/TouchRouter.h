@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class ScrollView;
 class UiElement;
+struct PlacedElement;
 
 /// What a touch would meet. The topmost element stops it; the nearest button and scroll view at or above that
 /// element get it, if they answer at present.
@@ -24,10 +25,12 @@ struct UiHit {
 class TouchRouter final : public Module<TouchRouter> {
  public:
   UiHit HitTest(Vec2 pixel) const;
+  /// The same among elements that have been collected already.
+  UiHit HitTest(Vec2 pixel, const std::vector<PlacedElement>& elements) const;
   /// Whether any element would stop a touch there, with input on or off.
   bool IsOverUi(Vec2 pixel) const { return HitTest(pixel).Element != nullptr; }
 
-  /// Delivers this frame's touches and wheel turns.
+  /// Delivers this frame's touches.
   void Route();
 
   /// While off, presses end without a click and only canvases that ignore the switch answer.
@@ -45,10 +48,10 @@ class TouchRouter final : public Module<TouchRouter> {
   void Begin(int id, Vec2 pixel);
   void Move(Finger& finger, Vec2 pixel);
   void End(Finger& finger, Vec2 pixel);
-  void Cancel(Finger& finger);
   void Release(Finger& finger);
+  void LetGoOfScroller(Finger& finger);
   void DropLostTargets(Finger& finger);
-  void TurnWheel();
+  bool Answers(const UiElement& element) const;
 
   std::vector<Finger> fingers;
 };

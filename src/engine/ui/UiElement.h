@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimatedProperty.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -7,13 +8,11 @@ namespace engine {
 
 class Canvas;
 class Painter;
-class UiElement;
 class UiRect;
 
 /// What an object inherits from the UI elements on it and above it.
 struct UiState {
   const Canvas* Root = nullptr;
-  const Canvas* NearestCanvas = nullptr;
   int SortingOrder = 0;
   Color Tint;
   bool IsGrey = false;
@@ -51,16 +50,19 @@ class UiElement : public Component {
   friend class Canvases;
   friend class UiRect;
 
+  void ArrangeNow();
+
   mutable UiRect* rectangle = nullptr;
   bool isArrangeDue = false;
 };
 
 /// An element that is drawn.
-class Graphic : public UiElement {
+class Graphic : public UiElement, public AnimatedPropertySource {
  public:
   STORED_FIELDS(Color, BlocksTouches)
 
   bool CatchesTouches() const override { return BlocksTouches; }
+  std::optional<AnimatedProperty> FindAnimatedProperty(std::string_view name) override;
 
   engine::Color Color;
   bool BlocksTouches = false;

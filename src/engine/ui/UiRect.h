@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimatedProperty.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -11,7 +12,7 @@ struct ReadContext;
 /// The rectangle of a UI object. Its anchors are shares of the parent's rectangle, and its pivot is the
 /// object's own position, so the object may be moved either way. Every change takes effect at once, for the
 /// descendants too; only layouts wait for the end of the frame.
-class UiRect final : public Component {
+class UiRect final : public Component, public AnimatedPropertySource {
  public:
   /// The object's rectangle; one that fills the parent is added when it has none.
   static UiRect& Of(SceneObject& object);
@@ -28,23 +29,38 @@ class UiRect final : public Component {
   void SetWidth(float width) { SetSize({width, size.y}); }
   void SetHeight(float height) { SetSize({size.x, height}); }
 
+  /// Sets the length along one axis, which from now on does not follow the parent.
+  void FixLength(int axis, float length);
+
   Vec2 AnchorMin() const { return anchors.Min; }
   Vec2 AnchorMax() const { return anchors.Max; }
   /// Keeps the anchored position, and how much larger than the anchors' box the rectangle is.
   void SetAnchors(Vec2 min, Vec2 max);
   bool IsStretched(int axis) const { return anchors.Min[axis] != anchors.Max[axis]; }
 
+  /// Anchors one axis at a share of the parent, without moving or resizing the rectangle.
+  void Pin(int axis, float share);
+
   Vec2 Pivot() const { return pivot; }
+  /// The rectangle stays where it is.
   void SetPivot(Vec2 newPivot);
 
   /// Puts the bottom-left and top-right corners at these distances from their anchors.
   void SetOffsets(Vec2 min, Vec2 max);
 
+  /// Covers `box`, which is in the parent's space.
+  void Cover(const Rect& box);
+
   /// The rectangle in the object's own space.
   Rect Local() const { return {-pivot * size, (1.0f - pivot) * size}; }
   Vec3 WorldCenter() const;
+  /// For a point in the rectangle's plane. False while the object is scaled to nothing.
+  bool ContainsWorldPoint(Vec3 point) const;
+  /// The box around the rectangle, in the space of another object.
+  Rect BoundsIn(const SceneObject& space) const;
 
   void ReadFrom(const Json& json, const ReadContext& context);
+  std::optional<AnimatedProperty> FindAnimatedProperty(std::string_view name) override;
 
   /// The parent's layout leaves the rectangle alone.
   bool IgnoreLayout = false;
@@ -59,7 +75,12 @@ class UiRect final : public Component {
 
   void FindParent();
   Rect AnchorBox() const;
+  Vec2 AnchorPoint() const;
+  Rect BoxInParent() const;
   void Place(Vec2 position);
+  void Resize(Vec2 newSize);
+  void PlaceChildren();
+  void NotifyElements() const;
   void NotifyParent() const;
 
   Ref<UiRect> parent;

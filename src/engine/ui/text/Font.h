@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -15,10 +16,9 @@ struct Glyph {
   unsigned Index = 0;
 };
 
-/// A glyph's signed-distance picture: one byte a pixel, top row first, 128 on the outline and more inside.
+/// A glyph's signed-distance picture, whose alpha is a half on the outline and more inside.
 struct GlyphPicture {
-  Vec2Int Size;
-  std::basic_string<unsigned char> Pixels;
+  engine::Sprite Sprite;
   /// Where the picture lies, from the pen on the baseline, as shares of the font size.
   Rect Box;
 };
@@ -39,7 +39,8 @@ class Font {
   float Kerning(const Glyph& left, const Glyph& right) const;
   /// The height of a capital letter, as a share of the font size.
   float CapHeight() const;
-  GlyphPicture Render(const Glyph& glyph) const;
+  /// Made on first use; it lives as long as the font.
+  const GlyphPicture& PictureOf(const Glyph& glyph) const;
 
  private:
   struct Faces;

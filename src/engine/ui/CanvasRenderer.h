@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+/// Draws the subtree of the canvas on its object, which adds it.
+class CanvasRenderer final : public Drawable {
+ public:
+  CanvasRenderer() : Drawable(DrawQueue::Ui) {}
+
+  void Draw(const RenderView& view, Batcher& batch) override;
+};
+
+}  // namespace engine
