@@ -79,7 +79,7 @@ Tween TweenText(Label& label, std::string text, float seconds, std::string scram
   return TweenProgress(label, seconds, [&label, wanted = SplitCodePoints(text), noise = SplitCodePoints(scramble)](float progress) {
     const int total = static_cast<int>(wanted.size());
     std::string shown;
-    for (int i = 0; i < total; ++i) shown += i < TypedCount(total, progress) ? wanted[i] : Random().Pick(noise);
+    for (int i = 0; i < total; ++i) shown += i < TypedCount(total, progress) ? wanted[i] : noise[Random().Range(0, static_cast<int>(noise.size()))];
     label.SetText(shown);
   });
 }
