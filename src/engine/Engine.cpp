@@ -13,6 +13,8 @@
 #include "engine/routines/Routines.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/TouchRouter.h"
 
 namespace engine {
 
@@ -39,6 +41,9 @@ struct Engine::Modules {
 
   Animations animations;
 
+  Canvases canvases;
+  TouchRouter touchRouter;
+
   Scenes scenes;
 };
 
@@ -47,6 +52,7 @@ Engine::Engine(Platform& platform, std::vector<std::filesystem::path> assetFolde
   Random() = RandomStream(platform.RandomSeed());
   RegisterRenderTypes(modules->types);
   RegisterAnimationTypes(modules->types);
+  RegisterUiTypes(modules->types);
 }
 
 Engine::~Engine() { modules->scenes.UnloadAll(); }
@@ -60,6 +66,7 @@ void Engine::RunFrame() {
 
   // Input comes first, so that a click lands before any system runs.
   m.input.BeginFrame();
+  m.touchRouter.Route();
 
   m.scenes.RunPhase(FramePhase::FirstFrame);
 
@@ -79,6 +86,7 @@ void Engine::RunFrame() {
 
   m.scenes.RunPhase(FramePhase::LateFrame);
 
+  m.canvases.UpdateLayout();
   m.renderer.PresentFrame();
   m.audio.Update();
 

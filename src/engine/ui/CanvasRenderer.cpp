@@ -16,7 +16,8 @@ void CanvasRenderer::Draw(const RenderView& view, Batcher& batch) {
     if (state.Tint.A <= 0) return;
     if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
       painter.PaintElement(*graphic, state);
-    } else if (auto* guest = dynamic_cast<Drawable*>(&component); guest && guest->Queue == DrawQueue::InCanvas) {
+    } else if (auto* guest = dynamic_cast<Drawable*>(&component);
+               guest && guest->Queue == DrawQueue::InCanvas) {
       painter.ClipTo(state);
       guest->Draw(view, batch);
     }

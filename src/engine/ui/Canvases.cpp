@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-/// Each round carries a change one level up or down the tree. Layouts that contradict each other never settle.
+/// Each round carries a change one level up or down the tree. Layouts that contradict each other never
+/// settle.
 constexpr int MaxLayoutRounds = 32;
 
 /// By index, since asking an element for its rectangle may add one.

@@ -50,7 +50,8 @@ void PaintNineSlice(const Image& image, const Rect& area, Painter& painter) {
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       painter.AddRect(image.Sprite, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, image.Color,
-                      painter.SpritePaint(image.IsGrey), {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}});
+                      painter.SpritePaint(image.IsGrey),
+                      {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}});
     }
   }
 }
@@ -80,7 +81,8 @@ void Image::Paint(Painter& painter) const {
   Rect uv = WholeSprite;
   if (Sprite) {
     const Vec2 stretch = area.Size() / Sprite->Size();
-    if (Mode == ImageMode::KeepAspect) area = PartOf(area, Centered(std::min(stretch.x, stretch.y) / stretch));
+    if (Mode == ImageMode::KeepAspect)
+      area = PartOf(area, Centered(std::min(stretch.x, stretch.y) / stretch));
     if (Mode == ImageMode::Cover) uv = Centered(stretch / std::max(stretch.x, stretch.y));
   }
 

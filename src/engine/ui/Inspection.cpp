@@ -19,7 +19,8 @@ constexpr float LeastVisibleAlpha = 0.02f;
 using Elements = std::vector<PlacedElement>;
 
 Rect ToScreen(const Rect& area, const SceneObject& space, const Canvas& root) {
-  return BoundsOfMapped(area, [&](Vec2 corner) { return root.WorldToScreen(space.TransformPoint(Vec3(corner, 0))); });
+  return BoundsOfMapped(
+      area, [&](Vec2 corner) { return root.WorldToScreen(space.TransformPoint(Vec3(corner, 0))); });
 }
 
 Rect ScreenRectOf(const UiElement& element, const Canvas& root) {
@@ -45,7 +46,8 @@ std::optional<Vec2> FindTouchPoint(const Button& button, const Rect& shown, cons
   return std::nullopt;
 }
 
-bool IsCovered(const UiSighting& sighting, const PlacedElement& placed, Vec2 point, const Elements& elements) {
+bool IsCovered(const UiSighting& sighting, const PlacedElement& placed, Vec2 point,
+               const Elements& elements) {
   const UiElement* top = TouchRouter::Get().HitTest(point, elements).Element;
   const SceneObject& own = sighting.Button ? sighting.Button->Object() : *sighting.Object;
   if (!top || top->Object().IsInside(own)) return false;

@@ -62,16 +62,20 @@ void GridLayout::ArrangeItems(const std::vector<UiRect*>& children) {
   const int count = static_cast<int>(children.size());
   const Vec2 pitch = CellSize + Spacing;
   const float width = Rectangle().Size().x - Padding.Total().x;
-  const int fitting = FitWidth ? count : static_cast<int>((width + Spacing.x + 0.01f) / std::max(pitch.x, 1.0f));
+  const int fitting =
+      FitWidth ? count : static_cast<int>((width + Spacing.x + 0.01f) / std::max(pitch.x, 1.0f));
   const int columns = std::max(Columns > 0 ? Columns : fitting, 1);
-  const auto extentOf = [&](int across, int down) { return glm::max(Vec2(across, down) * pitch - Spacing, 0.0f); };
+  const auto extentOf = [&](int across, int down) {
+    return glm::max(Vec2(across, down) * pitch - Spacing, 0.0f);
+  };
 
   const int rows = (count + columns - 1) / columns;
   const Rect room = MakeRoom(extentOf(std::min(columns, count), rows));
   for (int i = 0; i < count; ++i) {
     const int row = i / columns;
     const Vec2 extent = extentOf(std::min(columns, count - row * columns), rows);
-    const Vec2 corner = room.Min + (room.Size() - extent) * ToFraction(Align) + Vec2(i % columns, rows - 1 - row) * pitch;
+    const Vec2 corner =
+        room.Min + (room.Size() - extent) * ToFraction(Align) + Vec2(i % columns, rows - 1 - row) * pitch;
     Pin(*children[i], 0);
     Pin(*children[i], 1);
     children[i]->Cover({corner, corner + CellSize});

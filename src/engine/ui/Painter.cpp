@@ -29,7 +29,8 @@ void Painter::ClipTo(const UiState& inherited) {
   if (IsBounded(clip)) batch.PushClip(inherited.Root->Object().WorldMatrix(), clip);
 }
 
-void Painter::AddRect(const Sprite* sprite, const Rect& area, Color color, const Paint& paint, const Rect& uv) {
+void Painter::AddRect(const Sprite* sprite, const Rect& area, Color color, const Paint& paint,
+                      const Rect& uv) {
   if (color.A > 0 && !area.IsEmpty()) batch.AddRect(sprite, toWorld, area, color * state.Tint, paint, uv);
 }
 

@@ -24,7 +24,9 @@ void UiElement::ArrangeNow() {
 std::optional<AnimatedProperty> Graphic::FindAnimatedProperty(std::string_view name) {
   if (name != "Color") return std::nullopt;
   return AnimatedProperty{[this] { return Color.ToVec4(); },
-                          [this](Vec4 value) { Color = {value.x, value.y, value.z, value.w}; }};
+                          [this](Vec4 value) {
+                            Color = {value.x, value.y, value.z, value.w};
+                          }};
 }
 
 }  // namespace engine

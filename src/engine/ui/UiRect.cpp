@@ -30,7 +30,8 @@ Rect ToShares(Anchor anchor) {
 
 /// A rectangle as assets write it.
 struct RectDescription {
-  STORED_FIELDS(Anchor, AnchorMin, AnchorMax, Size, Width, Height, Margin, Position, Pivot, Flex, IgnoreLayout)
+  STORED_FIELDS(Anchor, AnchorMin, AnchorMax, Size, Width, Height, Margin, Position, Pivot, Flex,
+                IgnoreLayout)
 
   Rect Anchors() const {
     const bool hasSize = Size || Width || Height;
@@ -41,7 +42,9 @@ struct RectDescription {
   /// The edge that the rectangle is anchored to, or else its middle.
   Vec2 Alignment() const {
     const Rect anchors = Anchors();
-    const auto along = [&](int axis) { return anchors.Max[axis] == 0 ? 0 : anchors.Min[axis] == 1 ? 1 : 0.5f; };
+    const auto along = [&](int axis) {
+      return anchors.Max[axis] == 0 ? 0 : anchors.Min[axis] == 1 ? 1 : 0.5f;
+    };
     return {along(0), along(1)};
   }
 
@@ -118,7 +121,9 @@ void UiRect::FindParent() {
   parent = above && above->FindInParents<UiRect>() ? &Of(*above) : nullptr;
 }
 
-Vec2 UiRect::AnchoredPosition() const { return anchoredPosition + (Vec2(Object().LocalPosition()) - placedAt); }
+Vec2 UiRect::AnchoredPosition() const {
+  return anchoredPosition + (Vec2(Object().LocalPosition()) - placedAt);
+}
 
 void UiRect::SetAnchoredPosition(Vec2 position) { Place(position); }
 

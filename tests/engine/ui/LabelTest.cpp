@@ -10,7 +10,8 @@ namespace {
 class LabelTest : public UiTest {
  protected:
   Label& Make(std::string_view fields) {
-    Show(fmt::format(R"("Text": {{"Components": {{"UiRect": {{"Size": [400, 200]}}, "Label": {{{}}}}}}})", fields));
+    Show(fmt::format(R"("Text": {{"Components": {{"UiRect": {{"Size": [400, 200]}}, "Label": {{{}}}}}}})",
+                     fields));
     return Get<Label>("Text");
   }
 

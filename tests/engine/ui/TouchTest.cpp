@@ -1,5 +1,4 @@
 #include "UiTest.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -102,7 +101,8 @@ TEST_F(UiTouchTest, APressEndsWithoutAClickWhenTheFingerOrTheButtonLeaves) {
 }
 
 TEST_F(UiTouchTest, AToggleSwitchesItsObjects) {
-  Show(R"("Sound": {"Components": {"Toggle": {"WhenOn": "On", "WhenOff": "Off"}}, "Children": {"On": {}, "Off": {}}})");
+  Show(
+      R"("Sound": {"Components": {"Toggle": {"WhenOn": "On", "WhenOff": "Off"}}, "Children": {"On": {}, "Off": {}}})");
   EXPECT_FALSE(At("Sound/On").IsActive());
   Tap(Middle);
   EXPECT_TRUE(At("Sound/On").IsActive());
@@ -144,15 +144,6 @@ TEST_F(UiTouchTest, InspectionLeadsToAButtonThatIsScrolledAway) {
   for (const UiSighting& sighting : InspectUi()) {
     EXPECT_FALSE(sighting.Overflows || sighting.IsTooSmall) << sighting.Text;
   }
-}
-
-TEST_F(UiTouchTest, SHOT) {
-  platform.Settings.ScreenSize = {1080, 1920};
-  ShowList();
-  Renderer::Get().SaveScreenshot("/work/team/shots/ui/list.png");
-  platform.Settings.ScreenSize = {540, 960};
-  RunFrames(1);
-  Renderer::Get().SaveScreenshot("/work/team/shots/ui/list-small.png");
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ class Envelope {
   void Add(Parabola next) {
     for (; !parabolas.empty(); parabolas.pop_back()) {
       const Parabola& last = parabolas.back();
-      next.LowestFrom = ((next.Height - last.Height) / (next.Place - last.Place) + next.Place + last.Place) / 2;
+      next.LowestFrom =
+          ((next.Height - last.Height) / (next.Place - last.Place) + next.Place + last.Place) / 2;
       if (next.LowestFrom > last.LowestFrom) break;
     }
     parabolas.push_back(next);
@@ -41,7 +42,8 @@ class Envelope {
   std::vector<Parabola> parabolas;
 };
 
-/// The squared distances to the inside, or to the outside. Partial coverage places the outline within a pixel.
+/// The squared distances to the inside, or to the outside. Partial coverage places the outline within a
+/// pixel.
 std::vector<float> SquaredDistances(std::vector<float> values, Vec2Int size, bool toInside) {
   for (float& value : values) {
     const float share = toInside ? value : 1 - value;
@@ -59,7 +61,8 @@ std::vector<float> SquaredDistances(std::vector<float> values, Vec2Int size, boo
 std::vector<float> SignedDistances(const std::vector<float>& coverage, Vec2Int size) {
   std::vector<float> distances = SquaredDistances(coverage, size, false);
   const std::vector<float> toInside = SquaredDistances(coverage, size, true);
-  for (std::size_t i = 0; i < distances.size(); ++i) distances[i] = std::sqrt(distances[i]) - std::sqrt(toInside[i]);
+  for (std::size_t i = 0; i < distances.size(); ++i)
+    distances[i] = std::sqrt(distances[i]) - std::sqrt(toInside[i]);
   return distances;
 }
 

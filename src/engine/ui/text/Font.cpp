@@ -72,7 +72,8 @@ class Face {
 
     const Vec2 corner(slot.bitmap_left - margin, slot.bitmap_top + margin - size.y);
     const Vec2 boxMin = corner / float{DrawnPixelsPerEm} + Vec2(description.Weight, 0);
-    return {Sprite(size / 2, [picture = Encode(SignedDistances(coverage, size), size).Halved()] { return picture; }),
+    return {Sprite(size / 2,
+                   [picture = Encode(SignedDistances(coverage, size), size).Halved()] { return picture; }),
             {boxMin, boxMin + Vec2(size) / float{DrawnPixelsPerEm}}};
   }
 
@@ -129,7 +130,8 @@ const Glyph& Font::GlyphOf(char32_t character) const {
   const auto [entry, isNew] = faces->Glyphs.try_emplace(character);
   Glyph& glyph = entry->second;
   if (!isNew) return glyph;
-  const auto owner = std::ranges::find_if(faces->List, [&](const Face& face) { return face.IndexOf(character) != 0; });
+  const auto owner =
+      std::ranges::find_if(faces->List, [&](const Face& face) { return face.IndexOf(character) != 0; });
   if (owner != faces->List.end()) glyph.Face = static_cast<int>(owner - faces->List.begin());
   glyph.Index = faces->List[glyph.Face].IndexOf(character);
   glyph.Advance = faces->List[glyph.Face].Advance(glyph.Index);

@@ -19,8 +19,10 @@ struct TextColors {
 };
 
 std::optional<Color> ParseColor(std::string_view value) {
-  if (const Color* named = LoadAsset<TextColors>("Fonts/Colors").Named.Find(std::string(value))) return *named;
-  const bool isHex = value.starts_with('#') && value.find_first_not_of("0123456789abcdefABCDEF", 1) == value.npos;
+  if (const Color* named = LoadAsset<TextColors>("Fonts/Colors").Named.Find(std::string(value)))
+    return *named;
+  const bool isHex =
+      value.starts_with('#') && value.find_first_not_of("0123456789abcdefABCDEF", 1) == value.npos;
   if (!isHex || (value.size() != 7 && value.size() != 9)) return std::nullopt;
   return Read<Color>(Json(std::string(value)));
 }
@@ -36,7 +38,8 @@ std::optional<float> ParseSize(std::string_view value, float baseSize) {
 
 class Parser {
  public:
-  Parser(const TextFormat& format, std::vector<TextCharacter>& characters) : format(format), characters(characters) {}
+  Parser(const TextFormat& format, std::vector<TextCharacter>& characters)
+      : format(format), characters(characters) {}
 
   void Parse(std::string_view text) {
     while (!text.empty()) {

@@ -27,7 +27,8 @@ void TextPainting::PaintBacking(Painter& painter, engine::Color color, Vec2 offs
   }
 }
 
-void TextPainting::PaintGlyph(Painter& painter, int index, engine::Color color, float thickening, Vec2 offset) const {
+void TextPainting::PaintGlyph(Painter& painter, int index, engine::Color color, float thickening,
+                              Vec2 offset) const {
   const Glyph* glyph = Text.Places[index].Glyph;
   if (!glyph || Text.Characters[index].IsSpace()) return;
   const GlyphPicture& picture = Text.Font->PictureOf(*glyph);
@@ -40,8 +41,8 @@ void TextPainting::PaintSprite(Painter& painter, int index) const {
   const TextCharacter& character = Text.Characters[index];
   const Vec2 corner(0, (Text.Font->CapHeight() - InlineSpriteHeight) / 2);
   const Vec2 size(Text.Places[index].Width / character.Size, InlineSpriteHeight);
-  painter.AddRect(character.Sprite, AreaOf(index, {corner, corner + size}), Color::White.WithAlpha(FillOf(index).A),
-                  painter.SpritePaint(false));
+  painter.AddRect(character.Sprite, AreaOf(index, {corner, corner + size}),
+                  Color::White.WithAlpha(FillOf(index).A), painter.SpritePaint(false));
 }
 
 Rect TextPainting::AreaOf(int index, const Rect& box) const {

@@ -39,7 +39,8 @@ void ShapedText::Measure(const TextFormat& format) {
     Place& place = Places[i];
     place.Gap = format.CharacterSpacing * character.Size;
     if (character.Sprite) {
-      place.Width = InlineSpriteHeight * character.Size * character.Sprite->Size().x / character.Sprite->Size().y;
+      place.Width =
+          InlineSpriteHeight * character.Size * character.Sprite->Size().x / character.Sprite->Size().y;
       continue;
     }
     place.Glyph = &Font->GlyphOf(character.IsSpace() ? U' ' : character.Code);
@@ -82,7 +83,8 @@ void ShapedText::PlaceLines(const TextFormat& format, float blockHeight) {
   for (const Line& line : lines) {
     // Capital letters stand in the middle of their line.
     const float size = line.Size * Scale;
-    Vec2 pen((Box.x - line.Width * Scale) * alignment.x, top - size * (format.LineSpacing + Font->CapHeight()) / 2);
+    Vec2 pen((Box.x - line.Width * Scale) * alignment.x,
+             top - size * (format.LineSpacing + Font->CapHeight()) / 2);
     for (std::size_t i = line.First; i < line.End; ++i) {
       Places[i].Pen = pen;
       pen.x += (Places[i].Width + Places[i].Gap) * Scale;
