@@ -4,7 +4,8 @@
 
 namespace outside {
 
-/// Opens a web address in the browser, or a page that ships with the game, given by its path among the assets.
+/// Opens a web address in the browser, or a page that ships with the game, given by its path among the
+/// assets.
 void OpenLink(const std::string& link);
 
 }  // namespace outside

@@ -1,7 +1,7 @@
 #include "sdk/ads/AdsButton.h"
 
 #include "core/Shared.h"
-#include "economy/resources/CurrencyType.h"
+#include "economy/currency/CurrencyType.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "outside/ads/AdMediation.h"

@@ -68,13 +68,14 @@ void AdsManager::ListenToInterstitials() {
     OnInterstitialShownEvent.Raise(impression);
   });
   adsService->OnInterstitialHidden.Subscribe(*this, [this] { LoadIntestitial(); });
-  adsService->OnInterstitialFailed.Subscribe(*this, [this](const std::string& format, const AdsFailInfo& info) {
-    ReportAndRetry(format, info, ++interRetryAttempt, [this] { LoadIntestitial(); });
-    OnInterstitialLoadFailedEvent.Raise(info);
-  });
-  adsService->OnInterstitialDisplayFailed.Subscribe(*this, [this](const std::string&, const AdsFailInfo& info) {
-    OnInterstitialDisplayFailedEvent.Raise(info);
-  });
+  adsService->OnInterstitialFailed.Subscribe(
+      *this, [this](const std::string& format, const AdsFailInfo& info) {
+        ReportAndRetry(format, info, ++interRetryAttempt, [this] { LoadIntestitial(); });
+        OnInterstitialLoadFailedEvent.Raise(info);
+      });
+  adsService->OnInterstitialDisplayFailed.Subscribe(
+      *this,
+      [this](const std::string&, const AdsFailInfo& info) { OnInterstitialDisplayFailedEvent.Raise(info); });
 }
 
 void AdsManager::ReportAndRetry(const std::string& format, const AdsFailInfo& info, int attempt,

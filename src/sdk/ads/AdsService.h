@@ -31,9 +31,9 @@ class AdsService final : public Component {
   void Shutdown();
   bool IsInited() const { return isInited; }
 
-  /// `onComplete` is called with false when the ad closes or fails, and with true when the reward arrives: one
-  /// request may get both, in either order. It is not called when no ad is found, once `owner` has ended, or
-  /// while an earlier request still waits for an ad.
+  /// `onComplete` is called with false when the ad closes or fails, and with true when the reward arrives:
+  /// one request may get both, in either order. It is not called when no ad is found, once `owner` has ended,
+  /// or while an earlier request still waits for an ad.
   void ShowRewarded(const std::string& adPlacement, const Trackable& owner, Completion onComplete,
                     RewardedOptions options = {});
   /// Ends the rewarded request.
@@ -72,7 +72,6 @@ class AdsService final : public Component {
   void OnRewardEarned();
   Routine SpendTicket();
   Routine WaitForRewarded(std::string adPlacement, bool isNeedLockTouches);
-  void OnInterstitialOpened();
   void EndInterstitial();
   void BlockInterstitial();
 

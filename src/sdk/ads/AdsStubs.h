@@ -9,7 +9,9 @@ namespace game {
 class DummyAdsManager final : public IAdsService {
  public:
   std::string PlatformName() const override { return "Dummy"; }
-  void Initialize(const VelkaroSdkSettings&, std::function<void()> onInitialized) override { onInitialized(); }
+  void Initialize(const VelkaroSdkSettings&, std::function<void()> onInitialized) override {
+    onInitialized();
+  }
   void ShowBanner() override {}
   void HideBanner() override {}
   void LoadReward() override {}

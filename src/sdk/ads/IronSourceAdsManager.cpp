@@ -22,7 +22,8 @@ IronSourceAdsManager::~IronSourceAdsManager() {
   if (mediation) mediation->OnRewarded = nullptr;
 }
 
-void IronSourceAdsManager::Initialize(const VelkaroSdkSettings& settings, std::function<void()> onInitialized) {
+void IronSourceAdsManager::Initialize(const VelkaroSdkSettings& settings,
+                                      std::function<void()> onInitialized) {
   mediation->SetUserId(settings.playerSettings.value().UserId);
   mediation->SetConsent(settings.GetAdsConsent());
   LogInfo("[Velkaro SDK] IronSource setConsent settings.consentInfo = {}", settings.GetAdsConsent());
@@ -47,8 +48,9 @@ void IronSourceAdsManager::SetUpBanner() {
 void IronSourceAdsManager::SetUpRewarded() {
   outside::FullScreenAdEvents& events = mediation->RewardedVideo;
   events.Available.Subscribe(*this, [this] { OnRewardAvailable.Raise(); });
-  events.ShowFailed.Subscribe(
-      *this, [this](const AdError& error, const AdInfo&) { OnRewardFailed.Raise("reward", FailInfoOf(error)); });
+  events.ShowFailed.Subscribe(*this, [this](const AdError& error, const AdInfo&) {
+    OnRewardFailed.Raise("reward", FailInfoOf(error));
+  });
   events.Opened.Subscribe(
       *this, [this](const AdInfo& info) { OnRewardShow.Raise(ImpressionOf(info, VelkaroAdFormat::Reward)); });
   events.Closed.Subscribe(*this, [this] { OnRewardHidden.Raise(); });

@@ -67,7 +67,8 @@ void CheckTermsOfService(ConsentService& service, VelkaroSdkSettings& settings) 
 Routine CollectConsent(ConsentService& service, VelkaroSdkSettings& settings) {
   LogInfo("[Velkaro SDK] CheckCmpConsent");
   CheckCmpConsent(service, settings);
-  co_await Until([&] { return settings.CmpConsent.has_value() || settings.IsSkippingCmpConsentBecauseOfError == true; });
+  co_await Until(
+      [&] { return settings.CmpConsent.has_value() || settings.IsSkippingCmpConsentBecauseOfError == true; });
   LogInfo("[Velkaro SDK] CheckCmpConsent completed");
 
   LogInfo("[Velkaro SDK] CheckTermsOfService");
