@@ -53,14 +53,13 @@ void main() {
 #if defined(OUTLINE)
   result = shade;
 #elif defined(SHADOWED)
-  result = vec4(mix(color, shade.rgb, textureLod(shadows, shadow.xy, 0.0).a * shadow.z * shade.a), 1);
+  // Squaring deepens the colour, where plain darkening would turn it grey.
+  vec3 shaded = mix(color * color, shade.rgb, 0.45);
+  result = vec4(mix(color, shaded, textureLod(shadows, shadow.xy, 0.0).a * shadow.z * shade.a), 1);
 #else
   result = vec4(color, 1);
 #endif
 })";
-
-/// Against a blob shadow, which is this dark only at its centre.
-constexpr float GroundShadowStrength = 0.7f;
 
 Shader Variant(std::string_view name) {
   const std::string defines =
@@ -113,7 +112,7 @@ void ModelPainter::Draw(const Model& model, const Mat4& toWorld, const Skeleton:
   if (shadows) {
     shadows->Bind();
     shader.Set("shadowReach", model.ShadowReach());
-    shader.Set("shade", Vec4(Rgb(view.Light.Shadow), view.Light.Shadow.A * GroundShadowStrength));
+    shader.Set("shade", view.Light.Shadow.ToVec4());
   }
   mesh.Draw();
 
