@@ -16,7 +16,8 @@ int main() try {
   Engine runningEngine(platform, {FolderBesideProgram("test-assets"), FolderBesideProgram("assets")});
   LoadShowcase();
   while (!runningEngine.IsQuitRequested()) runningEngine.RunFrame();
-  LogInfo("{:.0f} frames a second, {} draw calls", FrameCount() / RealTime(), Renderer::Get().DrawCallCount());
+  LogInfo("{:.0f} frames a second, {} draw calls", FrameCount() / RealTime(),
+          Renderer::Get().DrawCallCount());
   runningEngine.Quit();
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
