@@ -87,7 +87,7 @@ Bitmap ClipsSheet(Names models) {
       Portrait cell =
           CloseUp({.Model = model, .Palette = "Player", .Heading = 110, .Clip = clip, .Time = time});
       cell.Size = Vec2Int(CellSize * 5 / 8);
-      cell.Frame = Rect{Vec2(-0.8f, -0.3f) * reach, Vec2(0.8f, 1.3f) * reach};
+      cell.Frame = Rect{Vec2(-0.9f, -0.4f) * reach, Vec2(0.9f, 1.4f) * reach};
       cells.push_back(cell.Paint(""));
     }
   }

@@ -57,7 +57,7 @@ void AddRank(SceneObject& parent, const std::string& era, const Rank& rank, floa
 Stage::Stage(const std::string& era) : root(LoadAsset<Template>("Viewer/Stage").Instantiate()) {
   AddModel(root, era + "/Land");
   for (const Rank& rank : LoadAsset<Battle>("Viewer/Battle").Ranks) {
-    for (float side : {-1.0f, 1.0f}) AddRank(*root.FindChild("Armies"), era, rank, side);
+    for (float side : {-1.0f, 1.0f}) AddRank(rank.Clip ? *root.FindChild("Armies") : root, era, rank, side);
   }
 }
 
