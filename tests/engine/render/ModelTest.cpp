@@ -31,19 +31,19 @@ float VolumeOf(const ModelGeometry& geometry) {
 }
 
 TEST_F(ModelTest, ShapesAreClosedAndFaceOutwards) {
-  const std::pair<const char*, float> cases[] = {
-      {"box #ffffff 1,2,3 at 5,5,5", 6},
-      {"box #ffffff 1,3,1 taper 0", 1},
-      {"box #ffffff 1 bevel .01", 1},
-      {"box #ffffff 1 at 2,0,0 mirror repeat 3 0,2,0", 6},
-      {"cyl #ffffff 2,1,2 sides 64 at 1,1,1", 3.14f},
-      {"ball #ffffff 2 sides 64", 4.18f},
-      {"dome #ffffff 2,1,2 sides 64 at 0,3,0", 2.09f},
-      {"ring #ffffff 4,1 sides 64", 9.41f},
-      {"rod #ffffff 2 0,0,0 0,-1,0 0,-2,0 sides 64", 6.27f},
-      {"plate #ffffff 1 0,0 2,0 2,1 1,1 1,2 0,2 at 0,0,4", 3},
-      {"plate #ffffff 1 1,1 2,1 2,0 0,0 0,2 1,2 at 0,0,4", 3}};
-  for (const auto& [line, volume] : cases) EXPECT_NEAR(VolumeOf(Load(line).Geometry("")), volume, 0.02f) << line;
+  const std::pair<const char*, float> cases[] = {{"box #ffffff 1,2,3 at 5,5,5", 6},
+                                                 {"box #ffffff 1,3,1 taper 0", 1},
+                                                 {"box #ffffff 1 bevel .01", 1},
+                                                 {"box #ffffff 1 at 2,0,0 mirror repeat 3 0,2,0", 6},
+                                                 {"cyl #ffffff 2,1,2 sides 64 at 1,1,1", 3.14f},
+                                                 {"ball #ffffff 2 sides 64", 4.18f},
+                                                 {"dome #ffffff 2,1,2 sides 64 at 0,3,0", 2.09f},
+                                                 {"ring #ffffff 4,1 sides 64", 9.41f},
+                                                 {"rod #ffffff 2 0,0,0 0,-1,0 0,-2,0 sides 64", 6.27f},
+                                                 {"plate #ffffff 1 0,0 2,0 2,1 1,1 1,2 0,2 at 0,0,4", 3},
+                                                 {"plate #ffffff 1 1,1 2,1 2,0 0,0 0,2 1,2 at 0,0,4", 3}};
+  for (const auto& [line, volume] : cases)
+    EXPECT_NEAR(VolumeOf(Load(line).Geometry("")), volume, 0.02f) << line;
 }
 
 TEST_F(ModelTest, AChildReplacesThePartsAndColoursThatItsParentUses) {
@@ -112,7 +112,8 @@ TEST_F(ModelTest, EveryModelLoadsAndEveryUnitCanFight) {
     ++units;
     EXPECT_GT(model.Skeleton().Find("Muzzle"), 0);
     ASSERT_TRUE(model.Animations());
-    for (const char* state : {"Idle", "Run", "Attack", "RangedAttack", "VictoryIdle", "Death", "UndeadRisen"}) {
+    for (const char* state :
+         {"Idle", "Run", "Attack", "RangedAttack", "VictoryIdle", "Death", "UndeadRisen"}) {
       EXPECT_TRUE(model.Animations()->FindClip(AnimationHash(state))) << state;
     }
   }
