@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Prelude.h"
 #include "engine/ecs/EcsWorld.h"
+#include "flow/data/UiData.h"
 
 namespace engine {
 class Image;
@@ -9,8 +9,6 @@ class SceneObject;
 }  // namespace engine
 
 namespace game {
-
-NAMED_ENUM(EmojiType, None = 0, Smile = 1, Neutral = 2, Aggressive = 3);
 
 struct EmojiIndicator {
   Ref<Image> EmojiImage;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Prelude.h"
+#include "engine/base/BigDouble.h"
 #include "engine/ecs/Entity.h"
 
 namespace engine {
@@ -31,6 +34,8 @@ struct HealthBarIndicator {
   /// Trails behind the front bar, showing the recent damage.
   Ref<SizableUIProgressBar> BackProgressBar;
   PackedEntity LinkedEntity;
+  /// What `Text` says, so that it is written only when that changes.
+  std::optional<BigDouble> ShownHealth;
 
   STORED_FIELDS(Text, FrontProgressBar, BackProgressBar)
 };

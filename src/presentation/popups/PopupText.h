@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Prelude.h"
+#include "flow/data/UiData.h"
 
 namespace engine {
 class Label;
@@ -10,7 +10,6 @@ class Label;
 
 namespace game {
 
-NAMED_ENUM(PopupTextAnimationType, None = 0, FlyUpAndScale = 10, OneLetter = 20);
 using PopupTextAnimationTypeComparer = EnumComparer<PopupTextAnimationType>;
 
 /// Shows a text over the battlefield. With an `AddFollowRequest` beside it, the text rides along.
