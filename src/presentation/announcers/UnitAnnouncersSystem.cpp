@@ -12,7 +12,7 @@
 #include "presentation/emoji/Emoji.h"
 #include "presentation/healthbars/HealthBar.h"
 #include "presentation/popups/PopupText.h"
-#include "ui/localization/LocalizationService.h"
+#include "ui/localization/LocalizationSheets.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ Vec3 AnchorOf(int entity) { return GetComponent<HealthBarOwner>(entity).HealthBa
 
 /// One of the announcer's lines, in the player's language.
 CreatePopupTextRequest PickLine(const TextUnitAnnouncerData& announcer, Vec3 position) {
-  const std::string line = Localize(ListExtensions::GetRandomElement(announcer.Texts));
+  const std::string& line = LocalizationSheets::Get().Localize(ListExtensions::GetRandomElement(announcer.Texts));
   const auto letters = std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; });  // UTF-8
   return {.TargetPosition = position,
           .Value = line,

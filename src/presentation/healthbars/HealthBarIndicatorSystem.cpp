@@ -11,7 +11,7 @@
 #include "flow/state/AnimationKeys.h"
 #include "presentation/FacingCamera.h"
 #include "presentation/animation/Animatable.h"
-#include "ui/widgets/SizableUIProgressBar.h"
+#include "ui/widgets/bars/SizableUIProgressBar.h"
 
 namespace game {
 

@@ -1,0 +1,29 @@
+#include "presentation/FeedbackTypes.h"
+
+#include "core/pools/PrefabId.h"
+#include "engine/render/model/ModelRenderer.h"
+#include "engine/scene/Loading.h"
+#include "engine/ui/Image.h"
+#include "presentation/animation/AnimatableProvider.h"
+#include "presentation/animation/AnimationEventView.h"
+#include "presentation/appear/Unlockable.h"
+#include "presentation/appear/Vfx.h"
+#include "presentation/appear/VisualAppearable.h"
+#include "presentation/bounce/Bounce.h"
+#include "presentation/emoji/Emoji.h"
+#include "presentation/flash/Flashable.h"
+#include "presentation/healthbars/HealthBar.h"
+#include "presentation/hits/TakenDamagePopupTextOwner.h"
+#include "presentation/popups/PopupTextProvider.h"
+#include "ui/widgets/bars/SizableUIProgressBar.h"
+
+namespace game {
+
+void RegisterFeedbackTypes(TypeRegistry& types) {
+  types.Add<AnimatableProvider, AnimationEventView, PopupTextProvider>();
+  AddProviders<Bounce, EmojiIndicator, EmojiIndicatorOwner, Flashable, HealthBarIndicator, HealthBarOwner,
+               Highlightable, RandomOffsetAnimation, TakenDamagePopupTextOwner, Unlockable, Vfx,
+               VisualAppearable>(types);
+}
+
+}  // namespace game
