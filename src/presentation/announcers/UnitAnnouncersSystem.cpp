@@ -26,7 +26,8 @@ Vec3 AnchorOf(int entity) { return GetComponent<HealthBarOwner>(entity).HealthBa
 
 /// One of the announcer's lines, in the player's language.
 CreatePopupTextRequest PickLine(const TextUnitAnnouncerData& announcer, Vec3 position) {
-  const std::string& line = LocalizationSheets::Get().Localize(ListExtensions::GetRandomElement(announcer.Texts));
+  const std::string& line =
+      LocalizationSheets::Get().Localize(ListExtensions::GetRandomElement(announcer.Texts));
   const auto letters = std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; });  // UTF-8
   return {.TargetPosition = position,
           .Value = line,
@@ -86,7 +87,8 @@ void UnitAnnouncersSystem::AnnounceFirstAttack() {
 
 void UnitAnnouncersSystem::AnnounceHit(int target) {
   if (Has<Building>(target)) {
-    Has<Dead>(target) ? AnnounceBuildingDefeat(TeamHelper::GetTeamId(target)) : AnnounceBuildingDamage(target);
+    Has<Dead>(target) ? AnnounceBuildingDefeat(TeamHelper::GetTeamId(target))
+                      : AnnounceBuildingDamage(target);
   } else if (Has<Unit>(target) && Has<Dead>(target)) {
     AnnounceUnitDeath(TeamHelper::GetTeamId(target));
   }
@@ -110,7 +112,9 @@ void UnitAnnouncersSystem::AnnounceBuildingDefeat(TeamId loser) {
   ScatterEmoji(
       *liveUnits, unitAnnouncersData->BaseDefeatAnnouncer,
       [&](int unit) { return !TeamHelper::IsInTeam(unit, loser); },
-      [](int, Vec3 position) { Post(CreateEmojiRequest{EmojiType::Smile, position, UntilBattleEnds}); });
+      [](int, Vec3 position) {
+        Post(CreateEmojiRequest{EmojiType::Smile, position, UntilBattleEnds});
+      });
 }
 
 void UnitAnnouncersSystem::AnnounceUnitDeath(TeamId team) {
@@ -121,7 +125,8 @@ void UnitAnnouncersSystem::AnnounceUnitDeath(TeamId team) {
     return TeamHelper::IsInTeam(unit, team) && health.CurrentHealth == health.MaxHealth;
   };
   ScatterEmoji(*liveUnits, announcer, isUnhurtComrade, [&](int unit, Vec3 position) {
-    Post(CreateEmojiRequest{EmojiType::Aggressive, position, announcer.Duration}, AddFollowRequest{Pack(unit)});
+    Post(CreateEmojiRequest{EmojiType::Aggressive, position, announcer.Duration},
+         AddFollowRequest{Pack(unit)});
   });
   delayShowAnnouncerSet.Set(UnitAnnouncerType::UnitDeath, announcer.ResetTime);
 }

@@ -56,7 +56,8 @@ void EmojiIndicatorSystem::Run(EcsSystems&) {
 void EmojiIndicatorSystem::ProcessCreateEmoji() {
   for (int entity : *createRequests) {
     const auto& request = GetComponent<CreateEmojiRequest>(entity);
-    const int emoji = ProduceEmoji(Shared<WorldSpaceUiService>::Get().RootTransform->Object(), request.Position);
+    const int emoji =
+        ProduceEmoji(Shared<WorldSpaceUiService>::Get().RootTransform->Object(), request.Position);
     Show(emoji, request.Type);
     if (request.Duration > 0) AddComponent(emoji, Lifetime{EndLifetimeType::Dead, request.Duration});
     FollowIfRequested(entity, emoji);

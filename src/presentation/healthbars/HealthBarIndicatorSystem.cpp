@@ -49,7 +49,8 @@ void ShowHealth(HealthBarIndicator& indicator, const Health& health, bool isWith
 }
 
 bool IsWounded(const Health& health) {
-  return health.CurrentHealth != health.MaxHealth && health.CurrentHealth < health.MaxHealth - HealthThreshold;
+  return health.CurrentHealth != health.MaxHealth &&
+         health.CurrentHealth < health.MaxHealth - HealthThreshold;
 }
 
 void UpdateBar(int bar, int entity, Quat rotation) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/System.h"
 #include "battle/damage/Damage.h"
+#include "core/System.h"
 
 namespace game {
 

@@ -66,26 +66,19 @@ Tween ScaleUp(SceneObject& item, const InMovement& movement) {
 
 Tween CreateMoveSequence(SceneObject& item, const InMovement& movement) {
   switch (movement.MovementType) {
-    case MovementType::None:
-      return {};
-    case MovementType::Simple:
-      return LiftAndCarry(item, movement, Quick);
-    case MovementType::HoverThenMove:
-      return HoverThenMove(item, movement);
-    case MovementType::Parabola:
-      return Parabola(item, movement, 2.5f, Vec3());
-    case MovementType::LowParabolaWithRotation:
-      return Parabola(item, movement, 1.5f, {360, 0, 0});
+    case MovementType::None: return {};
+    case MovementType::Simple: return LiftAndCarry(item, movement, Quick);
+    case MovementType::HoverThenMove: return HoverThenMove(item, movement);
+    case MovementType::Parabola: return Parabola(item, movement, 2.5f, Vec3());
+    case MovementType::LowParabolaWithRotation: return Parabola(item, movement, 1.5f, {360, 0, 0});
     case MovementType::SimpleWithScaleUp:
       return LiftAndCarry(item, movement, Slow).Insert(0, TweenScale(item, 1, Slow));
     case MovementType::SimpleWithScaleDown:
       return LiftAndCarry(item, movement, Quick).Join(TweenScale(item, 0, Quick));
     case MovementType::SimpleWithScaleDownAndDelay:
       return LiftAndCarry(item, movement, Quick).Join(TweenScale(item, 0.35f, 0.15f).Delayed(0.1f));
-    case MovementType::ScaleUp:
-      return ScaleUp(item, movement);
-    case MovementType::ScaleDown:
-      return TweenScale(item, 0, Quick);
+    case MovementType::ScaleUp: return ScaleUp(item, movement);
+    case MovementType::ScaleDown: return TweenScale(item, 0, Quick);
   }
   throw std::invalid_argument("Item movement type not set");
 }

@@ -79,7 +79,8 @@ int PopupTextSystem::CreateText(const CreatePopupTextRequest& request) {
   const auto type = request.AnimationTypeType == PopupTextAnimationType::None
                         ? PopupTextAnimationType::FlyUpAndScale
                         : request.AnimationTypeType;
-  const float duration = request.CustomTime > LeastCustomTime ? request.CustomTime : data.DefaultDurations[type];
+  const float duration =
+      request.CustomTime > LeastCustomTime ? request.CustomTime : data.DefaultDurations[type];
   AddTweenForText(type, text, duration);
   GetComponent<Lifetime>(text).TotalTime = duration;
   return text;

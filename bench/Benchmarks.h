@@ -1,0 +1,8 @@
+#pragma once
+
+/// Each of these measures some figures and prints them.
+namespace bench {
+
+void MeasureEntities();
+
+}  // namespace bench

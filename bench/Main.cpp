@@ -1,0 +1,3 @@
+#include "Benchmarks.h"
+
+int main() { bench::MeasureEntities(); }

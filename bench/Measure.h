@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace bench {
+
+/// The processor time of one call, in seconds: the least of `repeats`, since other work only ever adds to it.
+double BestTime(int repeats, const std::function<void()>& work);
+
+/// How often `operator new` has been called so far.
+std::int64_t AllocationCount();
+
+/// Prints the line "name value".
+void Report(std::string_view name, double value);
+
+}  // namespace bench
