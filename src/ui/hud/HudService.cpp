@@ -1,9 +1,9 @@
 #include "ui/hud/HudService.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/UiTweens.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "ui/transitions/FadeTransition.h"
 
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTweens.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/TutorialOverlay.h"
 
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTweens.h"
 
 namespace game {
 
