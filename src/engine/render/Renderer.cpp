@@ -1,9 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/Clock.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/EdgeQuality.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/SceneObject.h"
 
@@ -20,6 +22,7 @@ float SortKey(DrawQueue queue, float distance) {
 /// Sprites and text bring their own soft edges, so only the cameras that show solids pay for `World`'s.
 struct Renderer::Graphics {
   Batcher Batch;
+  EdgeQuality Quality;
   std::optional<RenderTarget> World;
   std::optional<RenderTarget> Screen;
 };
@@ -34,6 +37,7 @@ void Renderer::PresentFrame() {
   ClearColor(Color::Black);
   graphics->Screen->CopyToCurrent(platform.ScreenOrigin());
   platform.PresentFrame();
+  graphics->Quality.NoteFrame(UnscaledFrameTime());
 }
 
 Bitmap Renderer::Capture() {
@@ -46,7 +50,8 @@ void Renderer::SaveScreenshot(const std::filesystem::path& pngFile) { Capture().
 void Renderer::DrawScreen() {
   PrepareGraphics();
   SortCameras();
-  auto firstOverlay = sortedCameras.end();
+  auto firstOverlay =
+      graphics->Quality.Affordable() == Edges::Smooth ? sortedCameras.end() : sortedCameras.begin();
   while (firstOverlay != sortedCameras.begin() && !SeesSolids(**std::prev(firstOverlay))) --firstOverlay;
   const std::span worldCameras(sortedCameras.begin(), firstOverlay);
   const std::span overlayCameras(firstOverlay, sortedCameras.end());

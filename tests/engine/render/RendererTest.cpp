@@ -2,6 +2,7 @@
 
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
+#include "engine/render/EdgeQuality.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
@@ -114,6 +115,19 @@ TEST_F(RendererTest, SolidsGetSmoothEdges) {
     batch.AddRect(nullptr, {}, {{-50, -50}, {0.5f, 50}}, Red);
   }).Queue = DrawQueue::Opaque;
   EXPECT_NEAR(Renderer::Get().Capture().At(50, 50).r, 128, 2);
+}
+
+TEST(EdgeQualityTest, OnlyLastingSlownessCostsTheSmoothEdgesAndOnlyAmpleSpeedBringsThemBack) {
+  EdgeQuality quality;
+  const auto after = [&](int frames, float frameTime) {
+    for (int i = 0; i < frames; ++i) quality.NoteFrame(frameTime);
+    return quality.Affordable();
+  };
+  EXPECT_EQ(after(600, 1.0f / 40), Edges::Smooth);
+  EXPECT_EQ(after(2, 3), Edges::Smooth);
+  EXPECT_EQ(after(100, 1.0f / 20), Edges::Hard);
+  EXPECT_EQ(after(600, 1.0f / 40), Edges::Hard);
+  EXPECT_EQ(after(900, 1.0f / 60), Edges::Smooth);
 }
 
 TEST_F(RendererTest, WhatIsOutOfSightIsNotDrawn) {

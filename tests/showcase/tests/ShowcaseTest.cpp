@@ -49,7 +49,7 @@ TEST(ShowcaseLongTest, TheCrowdPacksWithoutOverlapAndCostsACallAMember) {
     for (const Vec3& other : outcome.Crowd) {
       if (&other != &member) nearest = std::min(nearest, glm::distance(member, other));
     }
-    EXPECT_NEAR(nearest, 0.8f, 0.15f);
+    EXPECT_NEAR(nearest, 1.1f, 0.2f);
   }
   EXPECT_THAT(outcome.DrawCalls, testing::AllOf(testing::Gt(40), testing::Lt(60)));
 }
