@@ -134,6 +134,9 @@ inline WaitAwaiter RealSeconds(float seconds) { return WaitAwaiter({Wait::Kind::
 inline WaitAwaiter NextFrame() { return Seconds(0); }
 /// Waits until the frame has been drawn; from there, until the next one has.
 inline WaitAwaiter EndOfFrame() { return WaitAwaiter({Wait::Kind::EndOfFrame}); }
+inline Routine EndOfFrames(int count) {
+  for (int i = 0; i < count; ++i) co_await EndOfFrame();
+}
 
 /// Conditions are tested once a frame, after the per-frame callbacks and the tweens.
 template <class Predicate>

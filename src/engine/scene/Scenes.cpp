@@ -44,6 +44,10 @@ void Scenes::Load(int index) {
   Load(sceneNames[index]);
 }
 
+void Scenes::ThrowMissingComponent(const std::type_info& type) {
+  throw std::logic_error(fmt::format("The loaded scenes have no {}", TypeName(type)));
+}
+
 SceneObject& Scenes::AddScene(const std::string& name) {
   const auto listed = std::ranges::find(sceneNames, name);
   const int index = listed == sceneNames.end() ? -1 : static_cast<int>(listed - sceneNames.begin());

@@ -48,6 +48,13 @@ class Scenes final : public Module<Scenes> {
     return nullptr;
   }
 
+  /// The same, but throws when there is none.
+  template <class T>
+  T& Require(Inactive inactive = Inactive::Skip) const {
+    if (T* component = Find<T>(inactive)) return *component;
+    ThrowMissingComponent(typeid(T));
+  }
+
   template <class T>
   std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) const {
     std::vector<T*> all;
@@ -70,6 +77,8 @@ class Scenes final : public Module<Scenes> {
   friend class Component;
   friend class ObjectBuilder;
   friend class SceneObject;
+
+  [[noreturn]] static void ThrowMissingComponent(const std::type_info& type);
 
   SceneObject& AddScene(const std::string& name);
   SceneObject& DefaultRoot();

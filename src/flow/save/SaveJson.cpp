@@ -23,12 +23,34 @@ double ReadWholeNumber(const Json& json, double min, double max) {
   return std::clamp(number, min, max);
 }
 
+/// The parser refuses a whole document for one number beyond a double, such as 1e999. This rewrites those, and
+/// the bare words for what is not finite, as texts, so that only their own entries are lost.
+std::string QuoteNonFiniteNumbers(std::string_view text) {
+  std::string result;
+  while (!text.empty()) {
+    std::size_t length = 1;
+    if (text.front() == '"') {
+      while (length < text.size() && text[length] != '"') length += text[length] == '\\' ? 2 : 1;
+      ++length;
+    } else {
+      length = std::max(length, text.find_first_of("\"{}[]:, \t\r\n"));
+    }
+    const std::string token(text.substr(0, length));
+    text.remove_prefix(token.size());
+
+    char* end = nullptr;
+    const double number = std::strtod(token.c_str(), &end);
+    result += *end == '\0' && !std::isfinite(number) ? Write(number).ToString() : token;
+  }
+  return result;
+}
+
 }  // namespace
 
 Json ParseFile(const std::filesystem::path& file) {
   const std::string bytes = ReadFile(file);
   const std::string_view text = WithoutByteOrderMark(bytes);
-  return Trim(text).empty() ? Json() : Json::Parse(text, file.filename().string());
+  return Trim(text).empty() ? Json() : Json::Parse(QuoteNonFiniteNumbers(text), file.filename().string());
 }
 
 Json Write(float value) {

@@ -1,6 +1,9 @@
 #include "flow/state/RuntimeData.h"
 
 #include "battle/dungeon/DungeonsData.h"
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "flow/data/TimelinesData.h"
 #include "flow/save/SaveData.h"
 
@@ -16,12 +19,21 @@ void FillWith(OrderedMap<Key, Value>& map, Value value) {
   }
 }
 
+Camera* FindCamera(std::string_view name) {
+  const SceneObject* object = Scenes::Get().FindObject(name);
+  Camera* camera = object ? object->FindComponent<Camera>() : nullptr;
+  if (!camera) LogError("Camera with name {} {}", name, object ? "has no Camera component" : "not found");
+  return camera;
+}
+
 }  // namespace
 
 void RuntimeData::Init() {
   timelinesData = &Shared<TimelinesData>::Get();
   dungeonsData = &Shared<DungeonsData>::Get();
   saveData = &Shared<SaveData>::Get();
+  MainCamera = FindCamera("MainCamera");
+  UiCamera = FindCamera("UiCamera");
 
   FillWith(Resources, BigDouble::Zero);
   for (const auto& [type, count] : saveData->Resources) Resources[type] = count;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ecs/EcsSystems.h"
+#include "flow/state/GameMode.h"
+
+namespace game {
+
+/// The frame order of one game mode. What a system posts is seen in the same frame only by those after it.
+class IEcsSystemsProvider {
+ public:
+  virtual ~IEcsSystemsProvider() = default;
+
+  virtual void FillUpdateSystems(EcsSystems& systems) const = 0;
+  virtual void FillFixedUpdateSystems(EcsSystems& systems) const = 0;
+};
+
+class MainGameplayEcsSystemsProvider final : public IEcsSystemsProvider {
+ public:
+  void FillUpdateSystems(EcsSystems& systems) const override;
+  void FillFixedUpdateSystems(EcsSystems& systems) const override;
+};
+
+class DungeonUndeadGameplayEcsSystemsProvider final : public IEcsSystemsProvider {
+ public:
+  void FillUpdateSystems(EcsSystems& systems) const override;
+  void FillFixedUpdateSystems(EcsSystems& systems) const override;
+};
+
+/// Throws for a mode that has none.
+std::unique_ptr<IEcsSystemsProvider> CreateSystemsProvider(GameMode mode);
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "flow/save/SaveAndLoadProgressSystem.h"
+
+#include "core/timers/Timer.h"
+#include "flow/save/SaveDataService.h"
+#include "flow/state/RuntimeData.h"
+
+namespace game {
+namespace {
+
+void LoadNarrative(NarrativeProgress& narrative) {
+  for (SequenceId id : narrative.CompletedSequencesIdsList) narrative.CompletedSequencesIds.insert(id);
+}
+
+void StoreNarrative(NarrativeProgress& narrative) {
+  const auto& completed = narrative.CompletedSequencesIds;
+  narrative.CompletedSequencesIdsList.assign(completed.begin(), completed.end());
+}
+
+void LoadQuests(QuestsProgress& quests) {
+  quests.ProgressDataSet.Clear();
+  for (const auto& [id, current, total] : quests.ProgressSaveData) quests.ProgressDataSet.Add(id, {current, total});
+}
+
+void StoreQuests(QuestsProgress& quests) {
+  quests.ProgressSaveData.clear();
+  for (const auto& [id, progress] : quests.ProgressDataSet) {
+    quests.ProgressSaveData.push_back({id, progress.CurrentCount, progress.TotalCount});
+  }
+}
+
+void StoreRuntimeData(const RuntimeData& runtimeData, SaveData& save) {
+  save.Resources.clear();
+  for (const auto& [type, count] : runtimeData.Resources) {
+    const bool belongsToBattle = type == ResourceType::GoldCollected || type == ResourceType::Food;
+    if (!belongsToBattle) save.Resources.push_back({type, count});
+  }
+
+  save.Keys.clear();
+  for (const auto& [type, keys] : runtimeData.Keys) {
+    save.Keys.push_back({type, keys.FreeKeys, keys.AdsKeys, keys.AdditionalKeys});
+  }
+
+  save.Upgrades.clear();
+  for (const auto& [type, level] : runtimeData.UpgradeLevels) save.Upgrades.push_back({type, level});
+
+  save.LastOpenedDungeonsDifficulties.clear();
+  for (const auto& [type, difficulty] : runtimeData.LastOpenedDungeonsDifficulties) {
+    save.LastOpenedDungeonsDifficulties.push_back({type, difficulty});
+  }
+}
+
+}  // namespace
+
+void SaveAndLoadProgressSystem::Init(EcsSystems& systems) {
+  UpdateSystem::Init(systems);
+  Shared<SaveAndLoadProgressSystem>::Set(this);
+
+  SaveData& save = Shared<SaveData>::Get();
+  LoadNarrative(save.NarrativeProgress);
+  LoadTimers(save);
+  LoadQuests(save.QuestsProgress);
+}
+
+void SaveAndLoadProgressSystem::Run(EcsSystems&) {
+  if (saveProgressRequestsFilter->IsEmpty()) return;
+  SaveProgress();
+  RemoveAllEntities(*saveProgressRequestsFilter);
+}
+
+void SaveAndLoadProgressSystem::Destroy(EcsSystems&) { Shared<SaveAndLoadProgressSystem>::Clear(); }
+
+void SaveAndLoadProgressSystem::LoadTimers(const SaveData& save) const {
+  for (const TimerSaveContent& saved : save.Timers) {
+    for (int entity : *timersFilter) {
+      if (GetComponent<SaveContent>(entity).ContentId != saved.Id) continue;
+      if (saved.IsFinished) AddOrGetComponent<TimerFinished>(entity);
+      GetComponent<Timer>(entity) = {saved.InitialTime, saved.TimeLeft, saved.IsEnabled, saved.IsFinished};
+    }
+  }
+}
+
+void SaveAndLoadProgressSystem::SaveProgress() const {
+  const RuntimeData& runtimeData = Shared<RuntimeData>::Get();
+  if (!runtimeData.IsSaveProgressAvailable) return;
+
+  SaveData& save = Shared<SaveData>::Get();
+  StoreNarrative(save.NarrativeProgress);
+  StoreRuntimeData(runtimeData, save);
+  StoreTimers(save);
+  StoreQuests(save.QuestsProgress);
+  Shared<SaveDataService>::Get().Save(save);
+}
+
+void SaveAndLoadProgressSystem::StoreTimers(SaveData& save) const {
+  save.Timers.clear();
+  for (int entity : *timersFilter) {
+    const Timer& timer = GetComponent<Timer>(entity);
+    save.Timers.push_back({GetComponent<SaveContent>(entity).ContentId, timer.InitialTime, timer.TimeLeft,
+                           timer.IsEnabled, timer.IsFinished});
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/System.h"
+#include "flow/save/SaveProgressRequest.h"
+#include "flow/state/SuspendSystem.h"
+
+namespace game {
+
+struct SaveData;
+struct Timer;
+
+/// Puts the saved timers, narrative and quests into their live forms when a world starts. On request, at most
+/// once a frame, and on suspension it copies the live state back into the save and writes the file.
+class SaveAndLoadProgressSystem final : public UpdateSystem, public IEcsSuspendSystem {
+ public:
+  void Init(EcsSystems& systems) override;
+  void Run(EcsSystems&) override;
+  void Destroy(EcsSystems&) override;
+  void Suspend() override { SaveProgress(); }
+
+ private:
+  void LoadTimers(const SaveData& save) const;
+  void SaveProgress() const;
+  void StoreTimers(SaveData& save) const;
+
+  Filter<SaveProgressRequest> saveProgressRequestsFilter;
+  Filter<Timer, SaveContent> timersFilter;
+};
+
+}  // namespace game

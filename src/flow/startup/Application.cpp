@@ -1,0 +1,55 @@
+#include "flow/startup/Application.h"
+
+#include "core/CoreTypes.h"
+#include "core/Shared.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "flow/FlowTypes.h"
+#include "flow/modes/GameController.h"
+#include "sdk/SdkTypes.h"
+#include "ui/UiTypes.h"
+
+namespace game {
+namespace {
+
+constexpr int BootSceneIndex = 0;
+
+void RegisterGameTypes(TypeRegistry& types) {
+  RegisterCoreTypes(types);
+  RegisterFlowTypes(types);
+  RegisterGameUiTypes(types);
+  RegisterSdkTypes(types);
+}
+
+std::vector<std::filesystem::path> WithGameAssets(std::vector<std::filesystem::path> folders) {
+  folders.push_back(FolderBesideProgram("assets"));
+  return folders;
+}
+
+}  // namespace
+
+Application::Application(Platform& platform, std::vector<std::filesystem::path> extraAssetFolders)
+    : engine(platform, WithGameAssets(std::move(extraAssetFolders))) {
+  RegisterGameTypes(TypeRegistry::Get());
+  Scenes::Get().Load(BootSceneIndex);
+}
+
+Application::~Application() = default;
+
+Application::Teardown::~Teardown() {
+  Scenes::Get().UnloadAll();
+  Scenes::Get().FreeDestroyed();
+  ResetSharedSlots();
+}
+
+void Application::Run() {
+  while (!engine.IsQuitRequested()) RunFrame();
+  Quit();
+}
+
+bool Application::IsInGameMode() const {
+  const GameController* controller = Shared<GameController>::Find();
+  return controller && controller->CurrentGameMode() != GameMode::None && !controller->IsSwitchPending();
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "flow/startup/SharedDataInitializer.h"
+
+#include "battle/dungeon/DungeonsData.h"
+#include "core/pools/PrefabsLookup.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Loading.h"
+#include "flow/data/EconomicsData.h"
+#include "flow/data/GameFlowData.h"
+#include "flow/data/TimelinesData.h"
+#include "flow/data/UiData.h"
+#include "flow/save/SaveDataService.h"
+#include "flow/save/SaveRepair.h"
+#include "flow/state/RuntimeData.h"
+
+namespace game::SharedDataInitializer {
+namespace {
+
+/// Owns the registrations. The slots are emptied before the engine frees its assets.
+const Scope registrations;
+
+/// Reads the asset that is named after its type, then its sheet if it has one; initialises and registers it.
+template <class T>
+void Load(const std::string& folder) {
+  T& asset = LoadAsset<T>(folder + TypeName<T>());
+  if constexpr (std::derived_from<T, GameConfigData>) asset.ReadSheet();
+  if constexpr (requires { asset.Init(); }) asset.Init();
+  Shared<T>::Set(asset, registrations);
+}
+
+}  // namespace
+
+void InitializeData() {
+  InitializeStaticData();
+  InitializeSaveData();
+  InitializeRuntimeData();
+}
+
+void InitializeStaticData() {
+  // An asset's initialisation may read only those above it.
+  // clang-format off
+  Load<PrefabsLookup>("Data/");                                 // 1
+  Load<GameFlowData>("Data/");                                  // 2
+  Load<EconomicsData>("Data/");                                 // 5
+  Load<UiData>("Data/");                                        // 8
+  Load<TimelinesData>("Data/Gameplay/Timelines/");              // 19
+  Load<DungeonsData>("Data/Gameplay/Dungeons/");                // 26
+  // clang-format on
+}
+
+void InitializeSaveData() {
+  SaveData& save = Shared<SaveData>::Emplace(Shared<SaveDataService>::Get().Load());
+  RepairSaveData(save);
+  ++save.SessionCount;
+}
+
+void InitializeRuntimeData() { Shared<RuntimeData>::Emplace().Init(); }
+
+}  // namespace game::SharedDataInitializer
