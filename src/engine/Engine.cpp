@@ -4,7 +4,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Preferences.h"
 #include "engine/base/Random.h"
+#include "engine/base/Tasks.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
@@ -20,9 +22,12 @@ namespace engine {
 
 /// A module may use those above it until it is destroyed.
 struct Engine::Modules {
-  explicit Modules(std::vector<std::filesystem::path> assetFolders) : assets(std::move(assetFolders)) {}
+  Modules(const Platform& platform, std::vector<std::filesystem::path> assetFolders)
+      : tasks(platform.HasWindow()), preferences(platform.DataFolder() / "Preferences.json"), assets(std::move(assetFolders)) {}
 
   Clock clock;
+  Tasks tasks;
+  Preferences preferences;
 
   TypeRegistry types;
 
@@ -48,7 +53,7 @@ struct Engine::Modules {
 };
 
 Engine::Engine(Platform& platform, std::vector<std::filesystem::path> assetFolders)
-    : platform(platform), modules(std::make_unique<Modules>(std::move(assetFolders))) {
+    : platform(platform), modules(std::make_unique<Modules>(platform, std::move(assetFolders))) {
   Random() = RandomStream(platform.RandomSeed());
   RegisterRenderTypes(modules->types);
   RegisterAnimationTypes(modules->types);
@@ -67,6 +72,7 @@ void Engine::RunFrame() {
   // Input comes first, so that a click lands before any system runs.
   m.input.BeginFrame();
   m.touchRouter.Route();
+  m.tasks.RunDue();
 
   m.scenes.RunPhase(FramePhase::FirstFrame);
 
