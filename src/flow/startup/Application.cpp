@@ -1,5 +1,6 @@
 #include "flow/startup/Application.h"
 
+#include "battle/BattlefieldTypes.h"
 #include "core/CoreTypes.h"
 #include "core/Shared.h"
 #include "engine/assets/Assets.h"
@@ -17,6 +18,7 @@ constexpr int BootSceneIndex = 0;
 void RegisterGameTypes(TypeRegistry& types) {
   RegisterCoreTypes(types);
   RegisterFlowTypes(types);
+  RegisterBattlefieldTypes(types);
   RegisterGameUiTypes(types);
   RegisterSdkTypes(types);
 }
