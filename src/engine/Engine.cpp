@@ -23,7 +23,9 @@ namespace engine {
 /// A module may use those above it until it is destroyed.
 struct Engine::Modules {
   Modules(const Platform& platform, std::vector<std::filesystem::path> assetFolders)
-      : tasks(platform.HasWindow()), preferences(platform.DataFolder() / "Preferences.json"), assets(std::move(assetFolders)) {}
+      : tasks(platform.HasWindow()),
+        preferences(platform.DataFolder() / "Preferences.json"),
+        assets(std::move(assetFolders)) {}
 
   Clock clock;
   Tasks tasks;

@@ -15,8 +15,8 @@
 
 namespace game {
 
-/// The whole game, headless, on a data folder of its own. A test begins with `Start` or `StartFrom`. Files that
-/// it writes to `assets` before that take the place of the game's.
+/// The whole game, headless, on a data folder of its own. A test begins with `Start` or `StartFrom`. Files
+/// that it writes to `assets` before that take the place of the game's.
 class GameTest : public testing::Test {
  protected:
   /// Launches the game and runs it until the main mode has been entered.

@@ -46,7 +46,8 @@ void EcsGameplayController::PublishSceneData() const {
 }
 
 void EcsGameplayController::CreateWorld() {
-  const std::unique_ptr<IEcsSystemsProvider> provider = CreateSystemsProvider(Shared<RuntimeData>::Get().GameMode);
+  const std::unique_ptr<IEcsSystemsProvider> provider =
+      CreateSystemsProvider(Shared<RuntimeData>::Get().GameMode);
   Shared<EcsWorld>::Emplace();
   Shared<HybridEntityFactory>::Emplace();
   provider->FillUpdateSystems(updateSystems);
@@ -92,7 +93,8 @@ void EcsGameplayController::ShutdownEcs() {
   StopAllRoutines();
   updateSystems.Destroy();
   fixedUpdateSystems.Destroy();
-  // An empty world takes its place, so that whatever is still on screen finds no entities rather than no world.
+  // An empty world takes its place, so that whatever is still on screen finds no entities rather than no
+  // world.
   Shared<EcsWorld>::Emplace();
   state = EcsControllerState::ShutdownCompleted;
 }

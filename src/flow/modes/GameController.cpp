@@ -23,7 +23,8 @@ void GameController::OnCreate() {
   LogInfo("[Loading] Root initializing. Time mark (sec): {:.3f}", RealTime());
   Shared<GameController>::Set(this);
   gameModesControllers.Add(GameMode::MainGameplay, std::make_unique<MainGameplayController>());
-  gameModesControllers.Add(GameMode::DungeonUndeadGameplay, std::make_unique<DungeonUndeadGameplayController>());
+  gameModesControllers.Add(GameMode::DungeonUndeadGameplay,
+                           std::make_unique<DungeonUndeadGameplayController>());
   gameModesControllers.Add(GameMode::UnitsTest, std::make_unique<UnitsTestController>());
   StartRoutine(StartUp());
 }
@@ -51,7 +52,8 @@ Routine GameController::StartUp() {
     LogInfo("[Loading] Execution of init operation \"{}\". Time mark (sec): {:.3f}", name, RealTime());
     StartRoutine(operation.ExecuteCoroutine(initOperationsProgress));
     co_await Until([&] { return operation.IsAsync() || operation.IsCompleted(); });
-    LogInfo("[Loading] Execution of init operation \"{}\" finished. Time mark (sec): {:.3f}", name, RealTime());
+    LogInfo("[Loading] Execution of init operation \"{}\" finished. Time mark (sec): {:.3f}", name,
+            RealTime());
 
     if (!operation.IsExpensive()) continue;
     Scenes::Get().Require<TitleScreen>().IncrementStartupStep(fmt::format("Operation {} executed", name));

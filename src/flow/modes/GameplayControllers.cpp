@@ -56,7 +56,9 @@ void BaseGameplayController::HandOverFromTitleScreen() {
       .AppendCall(enableInput);
 }
 
-int MainGameplayController::GetSceneIndexOnEnter() const { return Shared<GameFlowData>::Get().FirstLevelSceneIndex; }
+int MainGameplayController::GetSceneIndexOnEnter() const {
+  return Shared<GameFlowData>::Get().FirstLevelSceneIndex;
+}
 
 int MainGameplayController::GetSceneIndexOnLeave() const {
   for (const LoadedScene& scene : Scenes::Get().Loaded()) {
@@ -69,6 +71,8 @@ int DungeonUndeadGameplayController::GetSceneIndexOnEnter() const {
   return Shared<GameFlowData>::Get().DungeonUndeadSceneIndex;
 }
 
-int UnitsTestController::GetSceneIndexOnEnter() const { return Shared<GameFlowData>::Get().UnitsTestSceneIndex; }
+int UnitsTestController::GetSceneIndexOnEnter() const {
+  return Shared<GameFlowData>::Get().UnitsTestSceneIndex;
+}
 
 }  // namespace game

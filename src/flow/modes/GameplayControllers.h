@@ -10,8 +10,8 @@ namespace game {
 class EcsGameplayController;
 class TitleScreen;
 
-/// A mode that is one gameplay scene with its own world. The interface takes no input from the start of a leave
-/// to the end of the next entry.
+/// A mode that is one gameplay scene with its own world. The interface takes no input from the start of a
+/// leave to the end of the next entry.
 class BaseGameplayController : public GameModeController {
  public:
   Routine OnEnter() override;

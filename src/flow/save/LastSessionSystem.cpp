@@ -10,7 +10,8 @@
 namespace game {
 namespace {
 
-constexpr std::array TotalSeconds{60, 120, 180, 240, 300, 360, 420, 480, 540, 600, 900, 1200, 1800, 2400, 3600, 7200};
+constexpr std::array TotalSeconds{60,  120, 180, 240,  300,  360,  420,  480,
+                                  540, 600, 900, 1200, 1800, 2400, 3600, 7200};
 
 }  // namespace
 

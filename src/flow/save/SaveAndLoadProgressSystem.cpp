@@ -18,7 +18,8 @@ void StoreNarrative(NarrativeProgress& narrative) {
 
 void LoadQuests(QuestsProgress& quests) {
   quests.ProgressDataSet.Clear();
-  for (const auto& [id, current, total] : quests.ProgressSaveData) quests.ProgressDataSet.Add(id, {current, total});
+  for (const auto& [id, current, total] : quests.ProgressSaveData)
+    quests.ProgressDataSet.Add(id, {current, total});
 }
 
 void StoreQuests(QuestsProgress& quests) {

@@ -31,8 +31,8 @@ MigrationResult RunIfDue(const SaveDataMigration& migration, Json data) {
 
 SaveDataMigrator::SaveDataMigrator(Migrations steps) : migrations(std::move(steps)) {
   if (const MigrationErrorCode error = CheckMigrationErrors(); error != MigrationErrorCode::None) {
-    throw std::logic_error(
-        fmt::format("Something wrong with save migrations. Shutting down. Error code: {}", static_cast<int>(error)));
+    throw std::logic_error(fmt::format("Something wrong with save migrations. Shutting down. Error code: {}",
+                                       static_cast<int>(error)));
   }
 }
 

@@ -17,7 +17,9 @@ struct SaveSignedData {
 
 }  // namespace
 
-std::filesystem::path SaveDataService::PathToSaveFile() { return Platform::Get().DataFolder() / "Progress.json"; }
+std::filesystem::path SaveDataService::PathToSaveFile() {
+  return Platform::Get().DataFolder() / "Progress.json";
+}
 
 void SaveDataService::Init() const { LogInfo("Save data service inited successfully"); }
 
@@ -73,7 +75,8 @@ void SaveDataService::Save(const SaveData& data) const {
 }
 
 SaveData SaveDataService::CreateSaveData() const {
-  return {.Version = CurrentSaveFormatVersion, .MigrationNumber = saveDataMigrator.MaxResultMigrationNumber()};
+  return {.Version = CurrentSaveFormatVersion,
+          .MigrationNumber = saveDataMigrator.MaxResultMigrationNumber()};
 }
 
 std::string SaveDataService::GetKey(const SaveData& data) {

@@ -23,8 +23,8 @@ double ReadWholeNumber(const Json& json, double min, double max) {
   return std::clamp(number, min, max);
 }
 
-/// The parser refuses a whole document for one number beyond a double, such as 1e999. This rewrites those, and
-/// the bare words for what is not finite, as texts, so that only their own entries are lost.
+/// The parser refuses a whole document for one number beyond a double, such as 1e999. This rewrites those,
+/// and the bare words for what is not finite, as texts, so that only their own entries are lost.
 std::string QuoteNonFiniteNumbers(std::string_view text) {
   std::string result;
   while (!text.empty()) {

@@ -77,7 +77,8 @@ void RepairStock(SaveData& save) {
 
   DropBadIds("Keys", save.Keys, &KeySaveContent::Type);
   for (KeySaveContent& keys : save.Keys) {
-    for (int* count : {&keys.FreeKeys, &keys.AdsKeys, &keys.AdditionalKeys}) Clamp("Keys", *count, 0, MaxCount / 3);
+    for (int* count : {&keys.FreeKeys, &keys.AdsKeys, &keys.AdditionalKeys})
+      Clamp("Keys", *count, 0, MaxCount / 3);
   }
 
   DropBadIds("Upgrades", save.Upgrades, &UpgradeSaveContent::Type);
@@ -108,7 +109,8 @@ void RepairQuests(QuestsProgress& quests) {
 
 void RepairDungeons(SaveData& save) {
   constexpr std::string_view Field = "LastOpenedDungeonsDifficulties";
-  DropBadIds(Field, save.LastOpenedDungeonsDifficulties, &LastOpenedDungeonDifficultySaveContent::DungeonType);
+  DropBadIds(Field, save.LastOpenedDungeonsDifficulties,
+             &LastOpenedDungeonDifficultySaveContent::DungeonType);
   for (auto& [type, step] : save.LastOpenedDungeonsDifficulties) {
     const DungeonDifficulty nearest = Shared<DungeonsData>::Get().DungeonSet[type]->NearestStep(step);
     if (std::exchange(step, nearest) != nearest) ReportRepair(Field, fmt::format("changed to {}", nearest));

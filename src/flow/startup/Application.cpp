@@ -1,12 +1,14 @@
 #include "flow/startup/Application.h"
 
 #include "battle/BattlefieldTypes.h"
+#include "battle/UnitTypes.h"
 #include "core/CoreTypes.h"
 #include "core/Shared.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "flow/FlowTypes.h"
 #include "flow/modes/GameController.h"
+#include "presentation/FeedbackTypes.h"
 #include "sdk/SdkTypes.h"
 #include "ui/UiTypes.h"
 
@@ -19,6 +21,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterCoreTypes(types);
   RegisterFlowTypes(types);
   RegisterBattlefieldTypes(types);
+  RegisterUnitTypes(types);
+  RegisterFeedbackTypes(types);
   RegisterGameUiTypes(types);
   RegisterSdkTypes(types);
 }

@@ -8,8 +8,8 @@
 
 namespace game {
 
-/// The whole game on one platform: the engine, the scenes and everything in the registry. Another can be built
-/// in the same process once this one is gone.
+/// The whole game on one platform: the engine, the scenes and everything in the registry. Another can be
+/// built in the same process once this one is gone.
 class Application {
  public:
   /// Loads the boot scene. Assets are looked for in `extraAssetFolders` before the game's own.

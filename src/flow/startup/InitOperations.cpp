@@ -16,11 +16,11 @@
 #include "outside/OnlineServices.h"
 #include "sdk/analytics/GameAnalyticsService.h"
 #include "ui/hud/HudService.h"
-#include "ui/screens/UiService.h"
 #include "ui/localization/LocalizationService.h"
+#include "ui/screens/UiService.h"
 #include "ui/screens/WorldSpaceUiService.h"
-#include "ui/widgets/TutorialOverlay.h"
 #include "ui/transitions/TitleScreen.h"
+#include "ui/widgets/TutorialOverlay.h"
 
 namespace game {
 namespace {
@@ -108,7 +108,8 @@ Routine WaitForOperations::Execute(const InitOperationsProgress& progress) {
 
   const double deadline = RealTime() + TimeoutInSeconds;
   while (!AreAllCompleted(progress.OperationsWithTimeout)) {
-    if (RealTime() > deadline) co_return LogWarning("[Loading] Some operations with timeout are not completed");
+    if (RealTime() > deadline)
+      co_return LogWarning("[Loading] Some operations with timeout are not completed");
     co_await NextFrame();
   }
 }
