@@ -75,7 +75,9 @@ void UnitData::ApplyData(const RuntimeData& runtimeData, int unitEntity) const {
   const UnitLevelData& level = LevelsData.at(GetComponent<Unit>(unitEntity).Level);
   GetComponent<Movable>(unitEntity).BaseSpeed = level.Speed;
   UpdateCommonData(runtimeData, unitEntity, level);
-  if (auto* ranged = FindComponent<RangedAttack>(unitEntity)) {
+  // A shooter that outlives its era keeps its projectile when its type fights hand to hand in the next.
+  auto* ranged = FindComponent<RangedAttack>(unitEntity);
+  if (ranged && level.AttackProjectilePrefabId != game::PrefabId::None) {
     ranged->ProjectilePrefabId = level.AttackProjectilePrefabId;
     ranged->ProjectileSpeed = level.AttackProjectileSpeed;
   }
