@@ -1,0 +1,50 @@
+#include "ui/battle/StartBattleHudElement.h"
+
+#include "core/entities/EntityExtensions.h"
+#include "core/spatial/Team.h"
+#include "economy/eras/EraRequests.h"
+#include "economy/eras/ErasData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "flow/save/SaveData.h"
+#include "flow/state/RuntimeData.h"
+#include "ui/localization/LocalizedLabel.h"
+#include "ui/widgets/Bindings.h"
+
+namespace game {
+
+void StartBattleHudElement::Init() {
+  HudElement::Init();
+  const auto startBattle = [this] { runtimeData->NextGameplayState = GameplayState::Battle; };
+  OnClick(WhileInited(), *startBattleButton, startBattle, SoundId::UiStartBattle);
+  previousEraButton->Clicked.Subscribe(WhileInited(), [] { Post(GoToPreviousEraRequest{TeamId::Enemy}); });
+  nextEraButton->Clicked.Subscribe(WhileInited(), [] { Post(GoToNextEraRequest{TeamId::Enemy}); });
+}
+
+void StartBattleHudElement::Show() {
+  HudElement::Show();
+  Run();
+}
+
+void StartBattleHudElement::Run() {
+  UpdateButtonsState();
+  ShowEnemyEra();
+}
+
+void StartBattleHudElement::UpdateButtonsState() {
+  const auto& save = Shared<SaveData>::Get();
+  const bool hasArrows = save.PlayerEraIndex > 0 || save.UnlockedEnemyEras.size() > 1;
+  previousEraButton->Object().SetActive(hasArrows);
+  nextEraButton->Object().SetActive(hasArrows);
+  if (!hasArrows) return;
+  previousEraButton->IsInteractable = save.EnemyEraIndex > 0;
+  nextEraButton->IsInteractable = save.EnemyEraIndex < std::ssize(save.UnlockedEnemyEras) - 1;
+}
+
+void StartBattleHudElement::ShowEnemyEra() {
+  if (enemyEraLabel->LocalizationKey == EnemyEra().Name) return;
+  enemyEraLabel->LocalizationKey = EnemyEra().Name;
+  enemyEraLabel->Localize();
+}
+
+}  // namespace game
