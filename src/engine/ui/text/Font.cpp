@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// Glyphs are drawn at this size, and their pictures kept at half of it.
-constexpr int DrawnPixelsPerEm = 128;
+constexpr int DrawnPixelsPerEm = 192;
 
 struct FaceDescription {
   STORED_FIELDS(File, Scale, Weight)
