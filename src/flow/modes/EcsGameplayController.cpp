@@ -8,6 +8,7 @@
 #include "flow/modes/SystemsProviders.h"
 #include "flow/state/RuntimeData.h"
 #include "flow/state/SuspendSystem.h"
+#include "ui/currency/UiCollectCurrencyService.h"
 #include "ui/hud/HudService.h"
 #include "ui/screens/UiService.h"
 #include "ui/screens/WorldSpaceUiService.h"
@@ -28,6 +29,7 @@ Routine EcsGameplayController::Start() {
   co_await EndOfFrame();
 
   Shared<HudService>::Get().InitHudElements();
+  Shared<UiCollectCurrencyService>::Get().Init();
   updateSystems.Init();
   fixedUpdateSystems.Init();
   StartupMilestoneReached.Raise("Ecs systems and hud initialized");
@@ -101,6 +103,7 @@ void EcsGameplayController::ShutdownEcs() {
 
 void EcsGameplayController::CleanUp() {
   Shared<CoroutineService>::Get().StopAllRoutines();
+  Shared<UiCollectCurrencyService>::Get().Shutdown();
   Shared<HudService>::Get().ShutdownHudElements();
   Shared<UiService>::Get().ShutdownAllScreens();
   Shared<UiService>::Get().ResetInput();

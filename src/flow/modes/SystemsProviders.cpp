@@ -10,6 +10,8 @@
 #include "flow/save/LastSessionSystem.h"
 #include "flow/save/SaveAndLoadProgressSystem.h"
 #include "flow/state/ChangeGameplayStateSystem.h"
+#include "ui/hud/MainGameplayUiFlowSystem.h"
+#include "ui/hud/UndeadGameplayUiFlowSystem.h"
 
 namespace game {
 
@@ -19,6 +21,7 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<LastSessionSystem>();                         // 5
   systems.Add<SaveAndLoadProgressSystem>();                 // 6
   systems.Add<TimerSystem>();                               // 8
+  systems.Add<MainGameplayUiFlowSystem>();                  // 54
   systems.Add<LifetimeSystem>();                            // 62
   systems.Add<PhysicsEventsCleanUpSystem>();                // 67
   systems.Add<CleanupSequenceOwnerSystem>();                // 69
@@ -36,6 +39,7 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   systems.Add<LastSessionSystem>();                         // 5
   systems.Add<SaveAndLoadProgressSystem>();                 // 6
   systems.Add<TimerSystem>();                               // 8
+  systems.Add<UndeadGameplayUiFlowSystem>();                // 42
   systems.Add<LifetimeSystem>();                            // 50
   systems.Add<PhysicsEventsCleanUpSystem>();                // 55
   systems.Add<CleanupSequenceOwnerSystem>();                // 57

@@ -15,6 +15,7 @@
 #include "outside/LocalRemoteConfig.h"
 #include "outside/OnlineServices.h"
 #include "sdk/analytics/GameAnalyticsService.h"
+#include "ui/currency/UiCollectCurrencyService.h"
 #include "ui/hud/HudService.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/screens/UiService.h"
@@ -46,6 +47,7 @@ std::vector<std::unique_ptr<InitOperation>> CreateInitOperations() {
   all.push_back(std::make_unique<InitEngineServices>());                            // 4
   all.push_back(std::make_unique<InitFirebase>());                                  // 5
   all.push_back(std::make_unique<InitGameEnvironmentDefaults>());                   // 6
+  Register<UiCollectCurrencyService>();                         // 7
   all.push_back(std::make_unique<InitServices>());                                  // 7
   all.push_back(std::make_unique<WaitForOperations>());                             // 8
   all.push_back(std::make_unique<InitData>());                                      // 9
