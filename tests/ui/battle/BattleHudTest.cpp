@@ -32,7 +32,7 @@ class BattleHudTest : public GameTest {
 
   int PlayerUnitCount() const {
     int count = 0;
-    for (int unit : *units) count += GetComponent<Team>(unit).TeamId == TeamId::Player;
+    for (int unit : *units) count += GetComponent<Team>(unit).Id == TeamId::Player;
     return count;
   }
 
