@@ -9,8 +9,6 @@
 #include "engine/tween/Ease.h"
 #include "flow/data/DataSection.h"
 #include "flow/data/ResourceType.h"
-#include "presentation/emoji/Emoji.h"
-#include "presentation/popups/PopupText.h"
 
 namespace engine {
 class Sprite;
@@ -19,7 +17,9 @@ class Template;
 
 namespace game {
 
+NAMED_ENUM(PopupTextAnimationType, None = 0, FlyUpAndScale = 10, OneLetter = 20);
 NAMED_ENUM(CollectedType, None = 0, Gold = 1, Gem = 2, Ticket = 3, Energy = 4);
+NAMED_ENUM(EmojiType, None = 0, Smile = 1, Neutral = 2, Aggressive = 3);
 
 /// "RRGGBB", for the colour tags of rich text.
 std::string ColorAsText(Color color);

@@ -6,7 +6,8 @@
 namespace game {
 
 /// The first generator of that resource, or null.
-inline const ResourceGenerator* FindGenerator(const Filter<ResourceGenerator>& generators, ResourceType type) {
+inline const ResourceGenerator* FindGenerator(const Filter<ResourceGenerator>& generators,
+                                              ResourceType type) {
   for (int entity : *generators) {
     const auto& generator = GetComponent<ResourceGenerator>(entity);
     if (generator.ResourceType == type) return &generator;

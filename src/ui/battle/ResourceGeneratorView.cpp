@@ -16,8 +16,10 @@ constexpr float SwellSeconds = 0.15f;
 }  // namespace
 
 void ResourceGeneratorView::Init(const Trackable& owner) {
-  energyBounce = TweenScale(IconTransform(), BounceScale, SwellSeconds).Looped(2, LoopType::Yoyo).Kept().Pause();
-  energyProgressBar->OnFillMaxEnd.Subscribe(owner, [bounce = energyBounce](UIProgressBar&) { bounce.Restart(); });
+  energyBounce =
+      TweenScale(IconTransform(), BounceScale, SwellSeconds).Looped(2, LoopType::Yoyo).Kept().Pause();
+  energyProgressBar->OnFillMaxEnd.Subscribe(owner,
+                                            [bounce = energyBounce](UIProgressBar&) { bounce.Restart(); });
 }
 
 void ResourceGeneratorView::UpdateView() {

@@ -18,7 +18,8 @@ void BaseResourceLabel::EnableFakeCounter(const void* sender) {
 }
 
 void BaseResourceLabel::DisableFakeCounter(const void* sender) {
-  if (const auto held = std::ranges::find(FakesSenders, sender); held != FakesSenders.end()) FakesSenders.erase(held);
+  if (const auto held = std::ranges::find(FakesSenders, sender); held != FakesSenders.end())
+    FakesSenders.erase(held);
   if (FakesSenders.empty()) ShowLiveAmount(false);
 }
 
@@ -27,7 +28,9 @@ void BaseResourceLabel::ManualUpdate(BigDouble additionalValue) {
   resourceLabel->SetText(ToIdleGameFormat(FakeCurrency));
 }
 
-BigDouble BaseResourceLabel::Currency() const { return Shared<RuntimeData>::Get().GetResourceValue(resourceType); }
+BigDouble BaseResourceLabel::Currency() const {
+  return Shared<RuntimeData>::Get().GetResourceValue(resourceType);
+}
 
 void BaseResourceLabel::OnFrame() {
   if (IsInited() && IsAutoUpdate() && Currency() != previousCurrency) UpdateView();
@@ -36,7 +39,8 @@ void BaseResourceLabel::OnFrame() {
 void BaseResourceLabel::ShowLiveAmount(bool showsIcon) {
   previousCurrency = Currency();
   std::string text = ToIdleGameFormat(previousCurrency);
-  if (showsIcon) text = fmt::format("<sprite index={}> {}", Shared<ResourcesData>::Get()[resourceType].SpriteIndex, text);
+  if (showsIcon)
+    text = fmt::format("<sprite index={}> {}", Shared<ResourcesData>::Get()[resourceType].SpriteIndex, text);
   resourceLabel->SetText(text);
 }
 

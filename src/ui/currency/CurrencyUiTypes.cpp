@@ -11,7 +11,8 @@
 namespace game {
 
 void RegisterCurrencyUiTypes(TypeRegistry& types) {
-  types.Add<UiCollectCurrencyService, FlyCollectedHudElement, BaseResourceLabel, GoldCollectedResourceLabel>();
+  types
+      .Add<UiCollectCurrencyService, FlyCollectedHudElement, BaseResourceLabel, GoldCollectedResourceLabel>();
 }
 
 }  // namespace game

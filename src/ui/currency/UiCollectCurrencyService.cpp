@@ -102,7 +102,8 @@ void UiCollectCurrencyService::FlyCurrency(ResourceType type, BigDouble resultVa
 }
 
 void UiCollectCurrencyService::FakeFlyCurrency(ResourceType type, int count, Vec3 position,
-                                               std::function<void()> onComplete, const FlightOptions& options) {
+                                               std::function<void()> onComplete,
+                                               const FlightOptions& options) {
   Launch(type, {count, std::nullopt, position, std::move(onComplete), options});
 }
 

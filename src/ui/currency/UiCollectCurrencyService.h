@@ -37,7 +37,8 @@ class UiCollectCurrencyService final : public Component {
   void EnableFakeCounter(const void* sender, ResourceType type) const;
   void DisableFakeCounter(const void* sender, ResourceType type) const;
 
-  /// Shares `resultValue` out among at least two icons. `position` is the world position of a place in the UI.
+  /// Shares `resultValue` out among at least two icons. `position` is the world position of a place in the
+  /// UI.
   void FlyCurrency(ResourceType type, BigDouble resultValue, int count, Vec3 position,
                    std::function<void()> onComplete = {}, const FlightOptions& options = {});
   /// A flight that carries nothing.

@@ -53,7 +53,8 @@ TEST_F(BattleHudTest, StartingABattleSwapsTheTabsForThePanel) {
 TEST_F(BattleHudTest, AUnitButtonFillsUntilItIsAffordableAndThenBuysOnce) {
   Start();
   Tap("StartBattleButton");
-  const auto& panel = *Shared<HudService>::Get().GetHudElement<BattlePanelHudElement>(HudElementType::BattlePanel);
+  const auto& panel =
+      *Shared<HudService>::Get().GetHudElement<BattlePanelHudElement>(HudElementType::BattlePanel);
   const Button& button = *panel.TryGetUnitButton(UnitType::Type1);
   const auto& bar = *button.Object().FindInChildren<CellableUiProgressBar>();
   const BigDouble price = Runtime().CurrentUnits()[0].BuyPrice.Amount;

@@ -21,7 +21,9 @@ class FlyingCurrencyTest : public GameTest {
 
   static UiCollectCurrencyService& Service() { return Shared<UiCollectCurrencyService>::Get(); }
   static HudService& Hud() { return Shared<HudService>::Get(); }
-  static BaseResourceLabel& GoldCounter() { return *Hud().GetHudElement<BaseResourceLabel>(HudElementType::GoldResource); }
+  static BaseResourceLabel& GoldCounter() {
+    return *Hud().GetHudElement<BaseResourceLabel>(HudElementType::GoldResource);
+  }
   static std::string GoldText() { return GoldCounter().Object().FindInChildren<Label>()->Text(); }
 
   void Fly(ResourceType type, int value, int count) {
