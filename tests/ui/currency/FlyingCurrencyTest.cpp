@@ -1,5 +1,5 @@
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiRect.h"
 #include "support/GameTest.h"
 #include "ui/currency/BaseResourceLabel.h"
 #include "ui/currency/UiCollectCurrencyService.h"
