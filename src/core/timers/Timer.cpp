@@ -8,8 +8,9 @@ namespace {
 
 std::string FormatTime(float seconds, bool dropsZero) {
   using namespace std::chrono;
-  const hh_mm_ss time(round<milliseconds>(duration<double>(std::max(seconds, 0.0f))) % days(1));
-  const bool isLong = seconds >= 3600;
+  const auto span = round<milliseconds>(duration<double>(std::max(seconds, 0.0f)));
+  const bool isLong = span >= hours(1);
+  const hh_mm_ss time(span % days(1));
   const auto first = isLong ? time.hours().count() : time.minutes().count();
   const auto second = isLong ? time.minutes().count() : time.seconds().count();
   if (dropsZero && second == 0) return fmt::format("{}{}", first, isLong ? 'h' : 'm');
