@@ -30,19 +30,29 @@ TEST(SharedTest, ASlotKeepsItsLastInstanceAndNeverDangles) {
 }
 
 TEST(IdleGameFormatTest, WritesAtMostThreeDigitsAndASuffix) {
-  const std::pair<BigDouble, const char*> cases[]{
-      {0, "0"},         {0.004, "0"},          {999.7, "999"},      {1000, "1 K"},  {1500, "1.50 K"},
-      {1999, "2.00 K"}, {999999, "1000.00 K"}, {1234567, "1.23 M"}, {1e15, "1 aa"}, {1e39, "1 aj"},
-      {1e89, "100 az"}, {1e90, "1 **"},        {-1500, "-1500"},    {{1, 3'000'000'000'000}, "1 **"}};
+  const std::pair<BigDouble, const char*> cases[]{{0, "0"},
+                                                  {0.004, "0"},
+                                                  {999.7, "999"},
+                                                  {1000, "1 K"},
+                                                  {1500, "1.50 K"},
+                                                  {1999, "2.00 K"},
+                                                  {999999, "1000.00 K"},
+                                                  {1234567, "1.23 M"},
+                                                  {1e15, "1 aa"},
+                                                  {1e39, "1 aj"},
+                                                  {1e89, "100 az"},
+                                                  {1e90, "1 **"},
+                                                  {-1500, "-1500"},
+                                                  {{1, 3'000'000'000'000}, "1 **"}};
   for (const auto& [amount, text] : cases) EXPECT_EQ(ToIdleGameFormat(amount), text);
   EXPECT_EQ(ToIdleGameFormat(999.7, true), "999.70");
   EXPECT_EQ(ToIdleGameFormat(5, true), "5");
 }
 
 TEST(TimeFormatTest, WritesTheTwoLeadingParts) {
-  const std::tuple<float, const char*, const char*> cases[]{{75, "1m 15s", "1m 15s"},   {120, "2m 0s", "2m"},
-                                                            {59.9996f, "1m 0s", "1m"},  {3660, "1h 1m", "1h 1m"},
-                                                            {90000, "1h 0m", "1h"}, {3599.9998f, "1h 0m", "1h"}};
+  const std::tuple<float, const char*, const char*> cases[]{
+      {75, "1m 15s", "1m 15s"}, {120, "2m 0s", "2m"},   {59.9996f, "1m 0s", "1m"},
+      {3660, "1h 1m", "1h 1m"}, {90000, "1h 0m", "1h"}, {3599.9998f, "1h 0m", "1h"}};
   for (const auto& [seconds, full, truncated] : cases) {
     EXPECT_EQ(TimerExtensions::ToTimeFormat(seconds), full);
     EXPECT_EQ(TimerExtensions::ToTimeFormatWithTruncate(seconds), truncated);

@@ -34,8 +34,8 @@ struct DropdownAttribute {
     return {[groupOf] {
       std::vector<DropdownItem> items;
       for (E value : EnumValues<E>()) {
-        items.push_back(
-            {ToString(value), std::to_string(static_cast<int>(value)), groupOf ? groupOf(value).GroupName : ""});
+        items.push_back({ToString(value), std::to_string(static_cast<int>(value)),
+                         groupOf ? groupOf(value).GroupName : ""});
       }
       return items;
     }};

@@ -29,7 +29,8 @@ Vec3 Vector3Extensions::Round(Vec3 vector, int decimalPlaces) {
 float MeshExtensions::Volume(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices) {
   float volume = 0;
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-    volume += SignedVolumeOfTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+    volume +=
+        SignedVolumeOfTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
   }
   return std::abs(volume);
 }

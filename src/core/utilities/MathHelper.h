@@ -10,7 +10,9 @@ namespace MathHelper {
 
 inline constexpr float Threshold = 0.0001f;
 
-inline bool Approximately(float a, float b, float threshold = Threshold) { return std::abs(a - b) <= threshold; }
+inline bool Approximately(float a, float b, float threshold = Threshold) {
+  return std::abs(a - b) <= threshold;
+}
 
 /// The least power of two that is at least `n`, and at least 2.
 int GetPowerOfTwoSize(int n);
@@ -36,7 +38,9 @@ Vec3 Round(Vec3 vector, int decimalPlaces);
 namespace MeshExtensions {
 
 /// The volume of the tetrahedron between the triangle and the origin.
-inline float SignedVolumeOfTriangle(Vec3 p1, Vec3 p2, Vec3 p3) { return glm::dot(p1, glm::cross(p2, p3)) / 6; }
+inline float SignedVolumeOfTriangle(Vec3 p1, Vec3 p2, Vec3 p3) {
+  return glm::dot(p1, glm::cross(p2, p3)) / 6;
+}
 
 /// The volume inside a closed mesh, whose every three indices are a triangle.
 float Volume(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices);

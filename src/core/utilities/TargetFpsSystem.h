@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/System.h"
 #include <array>
+#include "core/System.h"
 #include "engine/platform/Platform.h"
 
 namespace game {

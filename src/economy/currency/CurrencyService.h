@@ -22,7 +22,9 @@ class CurrencyService {
 
   /// Sets a balance, which may be negative.
   void ChangeCurrencyValue(CurrencyType type, BigDouble value);
-  void AddCurrency(CurrencyType type, BigDouble value) { ChangeCurrencyValue(type, currencies[type] + value); }
+  void AddCurrency(CurrencyType type, BigDouble value) {
+    ChangeCurrencyValue(type, currencies[type] + value);
+  }
   bool IsEnoughCurrency(CurrencyType type, BigDouble value) const;
   /// Changes nothing when the balance is short.
   bool TryReduceCurrencyValue(CurrencyType type, BigDouble value);

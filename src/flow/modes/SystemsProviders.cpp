@@ -5,11 +5,28 @@
 #include "core/lifecycle/DestroySystem.h"
 #include "core/lifecycle/HybridEntitiesFlowSystem.h"
 #include "core/lifecycle/LifetimeSystem.h"
+#include "core/lifecycle/SceneObjectActivationSystem.h"
 #include "core/timers/TimerSystem.h"
 #include "flow/save/AutoSaveProgressSystem.h"
 #include "flow/save/LastSessionSystem.h"
 #include "flow/save/SaveAndLoadProgressSystem.h"
 #include "flow/state/ChangeGameplayStateSystem.h"
+#include "presentation/animation/AnimationEventCleanUpSystem.h"
+#include "presentation/animation/ChangeAnimationSystem.h"
+#include "presentation/animation/RandomOffsetAnimationSystem.h"
+#include "presentation/announcers/UnitAnnouncersSystem.h"
+#include "presentation/appear/UnlockableSystem.h"
+#include "presentation/appear/VfxDestructionSystem.h"
+#include "presentation/appear/VisualAppearableSystem.h"
+#include "presentation/bounce/BounceSystem.h"
+#include "presentation/emoji/EmojiIndicatorSystem.h"
+#include "presentation/flash/FlashableSystem.h"
+#include "presentation/flash/HighlightableSystem.h"
+#include "presentation/healthbars/HealthBarIndicatorSystem.h"
+#include "presentation/hits/TakenDamagePopupTextSystem.h"
+#include "presentation/hits/TakenDamageVisualEffectSystem.h"
+#include "presentation/items/MovementSystem.h"
+#include "presentation/popups/PopupTextSystem.h"
 #include "ui/hud/MainGameplayUiFlowSystem.h"
 #include "ui/hud/UndeadGameplayUiFlowSystem.h"
 
@@ -21,9 +38,26 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<LastSessionSystem>();                         // 5
   systems.Add<SaveAndLoadProgressSystem>();                 // 6
   systems.Add<TimerSystem>();                               // 8
+  systems.Add<UnlockableSystem>();                          // 15
+  systems.Add<VfxDestructionSystem>();                      // 47
+  systems.Add<UnitAnnouncersSystem>();                      // 48
+  systems.Add<HealthBarIndicatorSystem>();                  // 49
+  systems.Add<TakenDamagePopupTextSystem>();                // 50
+  systems.Add<TakenDamageVisualEffectSystem>();             // 51
+  systems.Add<EmojiIndicatorSystem>();                      // 52
+  systems.Add<PopupTextSystem>();                           // 53
   systems.Add<MainGameplayUiFlowSystem>();                  // 54
+  systems.Add<MovementSystem>();                            // 55
+  systems.Add<BounceSystem>();                              // 57
+  systems.Add<RandomOffsetAnimationSystem>();               // 58
+  systems.Add<ChangeAnimationSystem>();                     // 59
   systems.Add<LifetimeSystem>();                            // 62
+  systems.Add<SceneObjectActivationSystem>();               // 63
+  systems.Add<VisualAppearableSystem>();                    // 64
+  systems.Add<HighlightableSystem>();                       // 65
+  systems.Add<FlashableSystem>();                           // 66
   systems.Add<PhysicsEventsCleanUpSystem>();                // 67
+  systems.Add<AnimationEventCleanUpSystem>();               // 68
   systems.Add<CleanupSequenceOwnerSystem>();                // 69
   systems.Add<DestroySystem>();                             // 72
   systems.Add<ChangeGameplayStateSystem>();                 // 73
@@ -39,9 +73,23 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   systems.Add<LastSessionSystem>();                         // 5
   systems.Add<SaveAndLoadProgressSystem>();                 // 6
   systems.Add<TimerSystem>();                               // 8
+  systems.Add<VfxDestructionSystem>();                      // 37
+  systems.Add<UnitAnnouncersSystem>();                      // 38
+  systems.Add<HealthBarIndicatorSystem>();                  // 39
+  systems.Add<TakenDamagePopupTextSystem>();                // 40
+  systems.Add<TakenDamageVisualEffectSystem>();             // 41
   systems.Add<UndeadGameplayUiFlowSystem>();                // 42
+  systems.Add<MovementSystem>();                            // 43
+  systems.Add<BounceSystem>();                              // 45
+  systems.Add<RandomOffsetAnimationSystem>();               // 46
+  systems.Add<ChangeAnimationSystem>();                     // 47
   systems.Add<LifetimeSystem>();                            // 50
+  systems.Add<SceneObjectActivationSystem>();               // 51
+  systems.Add<VisualAppearableSystem>();                    // 52
+  systems.Add<HighlightableSystem>();                       // 53
+  systems.Add<FlashableSystem>();                           // 54
   systems.Add<PhysicsEventsCleanUpSystem>();                // 55
+  systems.Add<AnimationEventCleanUpSystem>();               // 56
   systems.Add<CleanupSequenceOwnerSystem>();                // 57
   systems.Add<DestroySystem>();                             // 60
   systems.Add<ChangeGameplayStateSystem>();                 // 61

@@ -39,7 +39,8 @@ TEST(BigDoubleTest, CountingByOneStaysExact) {
 TEST(BigDoubleTest, OrdersAcrossSignsAndExponents) {
   const BigDouble rising[]{{-1, 400}, -20, -3, -0.5, 0, 0.5, 3, 20, {1, 400}};
   for (std::size_t i = 0; i < std::size(rising); ++i) {
-    for (std::size_t j = 0; j < std::size(rising); ++j) EXPECT_EQ(rising[i] < rising[j], i < j) << i << ", " << j;
+    for (std::size_t j = 0; j < std::size(rising); ++j)
+      EXPECT_EQ(rising[i] < rising[j], i < j) << i << ", " << j;
   }
 }
 
@@ -53,9 +54,11 @@ TEST(BigDoubleTest, RoundsTiesToEvenAndFloorsDownwards) {
 }
 
 TEST(BigDoubleTest, ReadsAndWritesText) {
-  EXPECT_EQ(fmt::format("{} {:F2} {:F0}", BigDouble(1250.5), BigDouble(0.5), BigDouble(12)), "1250.5 0.50 12");
+  EXPECT_EQ(fmt::format("{} {:F2} {:F0}", BigDouble(1250.5), BigDouble(0.5), BigDouble(12)),
+            "1250.5 0.50 12");
   EXPECT_EQ(BigDouble::Parse("-1.5e400").value().ToString(), "-1.5E+400");
-  for (const char* text : {"", "gold", "1e", "1.5x", "nan", "inf"}) EXPECT_FALSE(BigDouble::Parse(text)) << text;
+  for (const char* text : {"", "gold", "1e", "1.5x", "nan", "inf"})
+    EXPECT_FALSE(BigDouble::Parse(text)) << text;
 }
 
 }  // namespace
