@@ -1,5 +1,6 @@
 #include "battle/units/Unit.h"
 #include "core/spatial/Team.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Inspection.h"
 #include "support/GameTest.h"
