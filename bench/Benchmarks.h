@@ -4,5 +4,6 @@
 namespace bench {
 
 void MeasureEntities();
+void MeasureDrawing();
 
 }  // namespace bench

@@ -1,3 +1,6 @@
 #include "Benchmarks.h"
 
-int main() { bench::MeasureEntities(); }
+int main() {
+  bench::MeasureEntities();
+  bench::MeasureDrawing();
+}
