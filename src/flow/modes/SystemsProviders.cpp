@@ -1,5 +1,27 @@
 #include "flow/modes/SystemsProviders.h"
 
+#include "battle/abilities/AbilitiesSystem.h"
+#include "battle/behaviour/CleanupBehaviorTreeOwnersSystem.h"
+#include "battle/damage/DamageSystem.h"
+#include "battle/damage/RewardOnDamageSystem.h"
+#include "battle/health/HealthSystem.h"
+#include "battle/movement/FollowingSystem.h"
+#include "battle/movement/LinearMovementSystem.h"
+#include "battle/movement/MovementToPointSystem.h"
+#include "battle/movement/NavigationAgentMovementSystem.h"
+#include "battle/movement/PhysicsBodyLinearMovementSystem.h"
+#include "battle/movement/RotationSystem.h"
+#include "battle/movement/SpeedModifierSystem.h"
+#include "battle/projectiles/ProjectileSystem.h"
+#include "battle/targeting/AttackTargetOwnerSystem.h"
+#include "battle/units/ApplyUnitsParametersSystem.h"
+#include "battle/units/PlayerUnitSpawnSystem.h"
+#include "battle/units/UnitAvoidingSystem.h"
+#include "battle/units/UnitNonAttackableSystem.h"
+#include "battle/units/UnitRotationSystem.h"
+#include "battle/units/UnitsCreationSystem.h"
+#include "battle/units/UnitsDestructionSystem.h"
+#include "battle/units/UnitsNavigationSystem.h"
 #include "core/contacts/PhysicsEventsCleanUpSystem.h"
 #include "core/lifecycle/CleanupSequenceOwnerSystem.h"
 #include "core/lifecycle/DestroySystem.h"
@@ -39,6 +61,25 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<SaveAndLoadProgressSystem>();                 // 6
   systems.Add<TimerSystem>();                               // 8
   systems.Add<UnlockableSystem>();                          // 15
+  systems.Add<UnitsNavigationSystem>();                     // 16
+  systems.Add<UnitAvoidingSystem>();                        // 17
+  systems.Add<PlayerUnitSpawnSystem>();                     // 19
+  systems.Add<UnitsCreationSystem>();                       // 21
+  systems.Add<ApplyUnitsParametersSystem>();                // 22
+  systems.Add<AttackTargetOwnerSystem>();                   // 23
+  systems.Add<AbilitiesSystem>();                           // 24
+  systems.Add<UnitNonAttackableSystem>();                   // 25
+  systems.Add<UnitRotationSystem>();                        // 26
+  systems.Add<ProjectileSystem>();                          // 27
+  systems.Add<HealthSystem>();                              // 28
+  systems.Add<DamageSystem>();                              // 29
+  systems.Add<RewardOnDamageSystem>();                      // 32
+  systems.Add<SpeedModifierSystem>();                       // 40
+  systems.Add<NavigationAgentMovementSystem>();             // 41
+  systems.Add<LinearMovementSystem>();                      // 42
+  systems.Add<MovementToPointSystem>();                     // 43
+  systems.Add<FollowingSystem>();                           // 44
+  systems.Add<UnitsDestructionSystem>();                    // 46
   systems.Add<VfxDestructionSystem>();                      // 47
   systems.Add<UnitAnnouncersSystem>();                      // 48
   systems.Add<HealthBarIndicatorSystem>();                  // 49
@@ -48,6 +89,7 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<PopupTextSystem>();                           // 53
   systems.Add<MainGameplayUiFlowSystem>();                  // 54
   systems.Add<MovementSystem>();                            // 55
+  systems.Add<RotationSystem>();                            // 56
   systems.Add<BounceSystem>();                              // 57
   systems.Add<RandomOffsetAnimationSystem>();               // 58
   systems.Add<ChangeAnimationSystem>();                     // 59
@@ -59,13 +101,16 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<PhysicsEventsCleanUpSystem>();                // 67
   systems.Add<AnimationEventCleanUpSystem>();               // 68
   systems.Add<CleanupSequenceOwnerSystem>();                // 69
+  systems.Add<CleanupBehaviorTreeOwnersSystem>();           // 70
   systems.Add<DestroySystem>();                             // 72
   systems.Add<ChangeGameplayStateSystem>();                 // 73
   systems.Add<AutoSaveProgressSystem>();                    // 74
   // clang-format on
 }
 
-void MainGameplayEcsSystemsProvider::FillFixedUpdateSystems(EcsSystems&) const {}
+void MainGameplayEcsSystemsProvider::FillFixedUpdateSystems(EcsSystems& systems) const {
+  systems.Add<PhysicsBodyLinearMovementSystem>();
+}
 
 void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) const {
   // clang-format off
@@ -73,6 +118,22 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   systems.Add<LastSessionSystem>();                         // 5
   systems.Add<SaveAndLoadProgressSystem>();                 // 6
   systems.Add<TimerSystem>();                               // 8
+  systems.Add<UnitAvoidingSystem>();                        // 12
+  systems.Add<PlayerUnitSpawnSystem>();                     // 14
+  systems.Add<UnitsCreationSystem>();                       // 16
+  systems.Add<AttackTargetOwnerSystem>();                   // 18
+  systems.Add<AbilitiesSystem>();                           // 19
+  systems.Add<UnitNonAttackableSystem>();                   // 20
+  systems.Add<UnitRotationSystem>();                        // 21
+  systems.Add<ProjectileSystem>();                          // 22
+  systems.Add<HealthSystem>();                              // 23
+  systems.Add<DamageSystem>();                              // 24
+  systems.Add<SpeedModifierSystem>();                       // 29
+  systems.Add<NavigationAgentMovementSystem>();             // 30
+  systems.Add<LinearMovementSystem>();                      // 31
+  systems.Add<MovementToPointSystem>();                     // 32
+  systems.Add<FollowingSystem>();                           // 33
+  systems.Add<UnitsDestructionSystem>();                    // 35
   systems.Add<VfxDestructionSystem>();                      // 37
   systems.Add<UnitAnnouncersSystem>();                      // 38
   systems.Add<HealthBarIndicatorSystem>();                  // 39
@@ -80,6 +141,7 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   systems.Add<TakenDamageVisualEffectSystem>();             // 41
   systems.Add<UndeadGameplayUiFlowSystem>();                // 42
   systems.Add<MovementSystem>();                            // 43
+  systems.Add<RotationSystem>();                            // 44
   systems.Add<BounceSystem>();                              // 45
   systems.Add<RandomOffsetAnimationSystem>();               // 46
   systems.Add<ChangeAnimationSystem>();                     // 47
@@ -91,13 +153,16 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   systems.Add<PhysicsEventsCleanUpSystem>();                // 55
   systems.Add<AnimationEventCleanUpSystem>();               // 56
   systems.Add<CleanupSequenceOwnerSystem>();                // 57
+  systems.Add<CleanupBehaviorTreeOwnersSystem>();           // 58
   systems.Add<DestroySystem>();                             // 60
   systems.Add<ChangeGameplayStateSystem>();                 // 61
   systems.Add<AutoSaveProgressSystem>();                    // 62
   // clang-format on
 }
 
-void DungeonUndeadGameplayEcsSystemsProvider::FillFixedUpdateSystems(EcsSystems&) const {}
+void DungeonUndeadGameplayEcsSystemsProvider::FillFixedUpdateSystems(EcsSystems& systems) const {
+  systems.Add<PhysicsBodyLinearMovementSystem>();
+}
 
 std::unique_ptr<IEcsSystemsProvider> CreateSystemsProvider(GameMode mode) {
   switch (mode) {

@@ -1,6 +1,10 @@
 #include "flow/startup/SharedDataInitializer.h"
 
+#include "battle/abilities/UnitAbilitiesData.h"
 #include "battle/dungeon/DungeonsData.h"
+#include "battle/dungeon/UndeadUnitsData.h"
+#include "battle/units/EraUnitsData.h"
+#include "battle/units/UnitsSettingsData.h"
 #include "core/pools/PrefabsLookup.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Loading.h"
@@ -43,7 +47,11 @@ void InitializeStaticData() {
   Load<EconomicsData>("Data/");                                 // 5
   Load<UiData>("Data/");                                        // 8
   Load<TimelinesData>("Data/Gameplay/Timelines/");              // 19
+  Load<UnitAbilitiesData>("Data/Gameplay/Units/");              // 21
+  Load<EraUnitsData>("Data/Gameplay/Units/");                   // 22
+  Load<UnitsSettingsData>("Data/Gameplay/Units/");              // 23
   Load<DungeonsData>("Data/Gameplay/Dungeons/");                // 26
+  Load<UndeadUnitsData>("Data/Gameplay/Dungeons/");             // 27
   // clang-format on
 }
 
