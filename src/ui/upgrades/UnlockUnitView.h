@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/scene/Component.h"
+#include "flow/data/EraId.h"
+#include "flow/data/Price.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+/// One kind of unit of the player's era, with the button that unlocks it.
+class UnlockUnitView final : public Component {
+ public:
+  STORED_FIELDS(unlockUnitButton, boughtView, iconBackground, icon, unitPriceLabel, unitNameLabel)
+
+  void Init(EraId era, game::UnitType type, const game::Price& unlockPrice);
+
+  /// The three looks: already unlocked, affordable, too expensive.
+  void Unlock() { SetLook(true, true); }
+  void Enable() { SetLook(false, true); }
+  void Disable() { SetLook(false, false); }
+
+  game::UnitType UnitType() const { return unitType; }
+  const game::Price& Price() const { return price; }
+
+  Event<UnlockUnitView&> OnPress;
+
+ private:
+  void SetLook(bool isUnlocked, bool isWithinReach);
+
+  Ref<Button> unlockUnitButton;
+  Ref<SceneObject> boughtView;
+  Ref<Image> iconBackground;
+  Ref<Image> icon;
+  Ref<Label> unitPriceLabel;
+  Ref<Label> unitNameLabel;
+  game::UnitType unitType{};
+  game::Price price;
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "economy/upgrades/UpgradeType.h"
+#include "engine/scene/Component.h"
+#include "flow/data/EraId.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class UpgradeButton;
+
+/// One upgrade of the base: its level, its value, and the button that buys the next level.
+class UpgradeRow final : public Component {
+ public:
+  STORED_FIELDS(levelLabel, upgradeNameLabel, upgradeValueLabel, nextUpgradePriceLabel, upgradeIcon, improveButton)
+
+  static constexpr std::string_view MaxText = "Max";
+
+  void Init(EraId era, game::UpgradeType type);
+  void UpdateView();
+
+  game::UpgradeType UpgradeType() const { return upgradeType; }
+  UpgradeButton& ImproveButton() const;
+
+ private:
+  void Improve();
+
+  Ref<Label> levelLabel;
+  Ref<Label> upgradeNameLabel;
+  Ref<Label> upgradeValueLabel;
+  Ref<Label> nextUpgradePriceLabel;
+  Ref<Image> upgradeIcon;
+  Ref<UpgradeButton> improveButton;
+  EraId eraId{};
+  game::UpgradeType upgradeType{};
+};
+
+}  // namespace game

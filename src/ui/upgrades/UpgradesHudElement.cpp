@@ -1,0 +1,89 @@
+#include "ui/upgrades/UpgradesHudElement.h"
+
+#include <algorithm>
+
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "flow/data/UiData.h"
+#include "flow/save/SaveData.h"
+#include "flow/state/BuyHelper.h"
+#include "ui/evolution/Evolution.h"
+#include "ui/upgrades/UnlockUnitsView.h"
+#include "ui/upgrades/UpgradeRow.h"
+#include "ui/widgets/Bindings.h"
+#include "ui/widgets/WarningPointer.h"
+
+namespace game {
+
+namespace {
+
+bool HoldsMap(const std::vector<HudElementType>& tabs) {
+  return std::ranges::count(tabs, HudElementType::LevelMap) > 0;
+}
+
+bool IsMapUnlocked() { return HoldsMap(Shared<SaveData>::Get().OpenedControlItems); }
+
+bool IsMapWorthALook() {
+  const Price price = GetEvolutionPrice();
+  if (price.IsEmpty()) return IsNextTimelineOpen();
+  return BuyHelper::IsEnoughResources(price) ||
+         (IsMapUnlocked() && !HoldsMap(Shared<SaveData>::Get().FirstControlItemsOpen));
+}
+
+}  // namespace
+
+void UpgradesHudElement::Init() {
+  HudElement::Init();
+  CreateUpgradeRows();
+  OnClick(WhileInited(), *evolveButton, ToggleLevelsMap);
+}
+
+void UpgradesHudElement::Shutdown() {
+  HudElement::Shutdown();
+  unlockUnitsView->Shutdown();
+  DestroyUpgradeRows();
+}
+
+void UpgradesHudElement::Show() {
+  HudElement::Show();
+  KeepFresh(WhileShown(), [this] { Refresh(); }, ResourceType::Gold);
+}
+
+void UpgradesHudElement::Run() {
+  if (runtimeData->PlayerEraId() == currentEraId) return;
+  CreateUpgradeRows();
+  if (IsShown()) Refresh();
+}
+
+UpgradeRow& UpgradesHudElement::TryGetUpgradeRow(UpgradeType type) const {
+  const auto found = std::ranges::find(upgradeRows, type, [](const auto& row) { return row->UpgradeType(); });
+  return found != upgradeRows.end() ? **found : *upgradeRows.at(0);
+}
+
+void UpgradesHudElement::CreateUpgradeRows() {
+  DestroyUpgradeRows();
+  currentEraId = runtimeData->PlayerEraId();
+  for (UpgradeType type : orderUpgrades) {
+    upgradeRows.emplace_back(upgradeRowPrefab->Instantiate<UpgradeRow>(&upgradesParent->Object()));
+    upgradeRows.back()->Init(currentEraId, type);
+  }
+}
+
+void UpgradesHudElement::DestroyUpgradeRows() {
+  upgradesParent->Object().DestroyChildren();
+  upgradeRows.clear();
+}
+
+void UpgradesHudElement::Refresh() {
+  unlockUnitsView->UpdateView();
+  for (const auto& row : upgradeRows) row->UpdateView();
+
+  warningPointer->CustomUpdate(IsMapWorthALook());
+  const UiButtonVisualData& sprites = Shared<UiData>::Get().ButtonVisualData;
+  evolveButton->SetEnabled(IsMapUnlocked());
+  evolveButton->Object().GetComponent<Image>().Sprite = IsMapUnlocked() ? sprites.ViollentSprite : sprites.GraySprite;
+}
+
+}  // namespace game
