@@ -1,7 +1,6 @@
 #include "ui/evolution/Evolution.h"
 
-#include <algorithm>
-
+#include "core/utilities/Collections.h"
 #include "economy/eras/ErasData.h"
 #include "flow/save/SaveData.h"
 #include "ui/controlpanel/ControlPanelHudElement.h"
@@ -16,13 +15,12 @@ Price GetEvolutionPrice() {
 
 bool IsNextTimelineOpen() {
   return HasNextTimeline() &&
-         std::ranges::count(Shared<SaveData>::Get().WinEnemyEras, CurrentTimelineEras().back()) > 0;
+         Contains(Shared<SaveData>::Get().WinEnemyEras, CurrentTimelineEras().back());
 }
 
 void ToggleLevelsMap() {
-  const auto& hud = Shared<HudService>::Get();
-  auto& tabs = *hud.GetHudElement<ControlPanelHudElement>(HudElementType::ControlPanel);
-  if (hud.IsHudElementVisible(HudElementType::LevelMap)) {
+  auto& tabs = ControlPanelHudElement::Get();
+  if (Shared<HudService>::Get().IsHudElementVisible(HudElementType::LevelMap)) {
     tabs.HideHudElement(HudElementType::LevelMap);
   } else {
     tabs.ShowHudElement(HudElementType::LevelMap);

@@ -18,7 +18,6 @@
 #include "ui/controlpanel/ControlPanelHudElement.h"
 #include "ui/evolution/LevelsMapData.h"
 #include "ui/evolution/UnlockLevelBubble.h"
-#include "ui/hud/HudService.h"
 #include "ui/screens/UiService.h"
 #include "ui/widgets/Bindings.h"
 
@@ -39,18 +38,13 @@ const Sprite* GetLevelMarkerSprite(int position) {
   return position < PlayerPosition() ? MapData().PassedLevelMarkerSprite : MapData().LockedLevelMarkerSprite;
 }
 
-void ReturnToDefaultPanel() {
-  auto& tabs = *Shared<HudService>::Get().GetHudElement<ControlPanelHudElement>(HudElementType::ControlPanel);
-  if (tabs.CurrentControlPanelItem()) tabs.ShowHudElement(tabs.DefaultControlPanelItemType());
-}
-
 }  // namespace
 
 void LevelsMapHudElement::Init() {
   HudElement::Init();
   CreateBackgroundLayer();
   CreateMetaDataLayer();
-  OnClick(WhileInited(), *closeButton, ReturnToDefaultPanel);
+  OnClick(WhileInited(), *closeButton, [] { ControlPanelHudElement::Get().ReturnToDefaultPanel(); });
 }
 
 void LevelsMapHudElement::Shutdown() {

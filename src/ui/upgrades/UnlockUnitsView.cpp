@@ -1,7 +1,6 @@
 #include "ui/upgrades/UnlockUnitsView.h"
 
-#include <algorithm>
-
+#include "core/utilities/Collections.h"
 #include "battle/session/Battlefield.h"
 #include "core/entities/EntityExtensions.h"
 #include "economy/eras/ErasData.h"
@@ -17,7 +16,7 @@ void UnlockUnitsView::UpdateView() {
   const EraId era = Shared<RuntimeData>::Get().PlayerEraId();
   if (unlockUnitViews.empty() || era != currentEraId) CreateUnlockUnitViews(era);
   for (const auto& entry : unlockUnitViews) {
-    if (std::ranges::count(Shared<SaveData>::Get().UnlockedUnits, entry->UnitType()) > 0) {
+    if (Contains(Shared<SaveData>::Get().UnlockedUnits, entry->UnitType())) {
       entry->Unlock();
     } else {
       BuyHelper::IsEnoughResources(entry->Price()) ? entry->Enable() : entry->Disable();

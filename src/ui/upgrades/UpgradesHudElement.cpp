@@ -1,7 +1,6 @@
 #include "ui/upgrades/UpgradesHudElement.h"
 
-#include <algorithm>
-
+#include "core/utilities/Collections.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,7 +19,7 @@ namespace game {
 namespace {
 
 bool HoldsMap(const std::vector<HudElementType>& tabs) {
-  return std::ranges::count(tabs, HudElementType::LevelMap) > 0;
+  return Contains(tabs, HudElementType::LevelMap);
 }
 
 bool IsMapUnlocked() { return HoldsMap(Shared<SaveData>::Get().OpenedControlItems); }
