@@ -2,7 +2,10 @@
 
 #include "ui/UiFrameworkTypes.h"
 #include "ui/battle/BattleUiTypes.h"
+#include "ui/controlpanel/ControlPanelTypes.h"
 #include "ui/currency/CurrencyUiTypes.h"
+#include "ui/evolution/EvolutionTypes.h"
+#include "ui/upgrades/UpgradesTypes.h"
 
 namespace game {
 
@@ -10,6 +13,9 @@ void RegisterGameUiTypes(engine::TypeRegistry& types) {
   RegisterUiFrameworkTypes(types);
   RegisterCurrencyUiTypes(types);
   RegisterBattleUiTypes(types);
+  RegisterControlPanelTypes(types);
+  RegisterUpgradesTypes(types);
+  RegisterEvolutionTypes(types);
 }
 
 }  // namespace game

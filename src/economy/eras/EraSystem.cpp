@@ -14,6 +14,8 @@
 #include "flow/save/SaveProgressRequest.h"
 #include "flow/state/RuntimeData.h"
 #include "sdk/analytics/GameAnalyticsService.h"
+#include "ui/controlpanel/ControlPanelHudElement.h"
+#include "ui/hud/HudService.h"
 #include "ui/screens/UiService.h"
 #include "ui/transitions/LoadingTransition.h"
 #include "ui/transitions/TransitionRoutines.h"
@@ -97,6 +99,15 @@ void AdvanceEnemy() {
   CreateEraChangedEvent();
 }
 
+void ShowNewTimeline() {
+  const auto& hud = Shared<HudService>::Get();
+  ControlPanelHudElement::Get().ShowHudElement(HudElementType::StartBattle);
+  auto& map = *hud.GetHudElement<HudElement>(HudElementType::LevelMap);
+  map.Shutdown();
+  map.Init();
+  hud.GetHudElement<HudElement>(HudElementType::EvolutionProgress)->UpdateView();
+}
+
 }  // namespace
 
 void EraSystem::Init(EcsSystems& systems) {
@@ -159,6 +170,7 @@ Routine EraSystem::ChangeTimelineCoroutine() {
 
   ++Save().TimelineIndex;
   BeginPlayerEra(0);
+  ShowNewTimeline();
   Post(SaveProgressRequest{});
   co_await Seconds(TravelSeconds);
 
