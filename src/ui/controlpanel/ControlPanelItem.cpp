@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "flow/save/SaveData.h"
 #include "flow/state/RuntimeData.h"
 #include "sdk/analytics/AnalyticKeys.h"
