@@ -15,7 +15,8 @@ class UiFrameworkTest : public EngineTest {
   /// Builds a screen canvas with these children.
   SceneObject& BuildCanvas(const std::string& children, const std::string& moreComponents = "") {
     Build(R"({"Components": {"Camera": {"IsOrthographic": true}}})");
-    return Build(R"({"Components": {"Canvas": {})" + moreComponents + R"(}, "Children": {)" + children + "}}");
+    return Build(R"({"Components": {"Canvas": {})" + moreComponents + R"(}, "Children": {)" + children +
+                 "}}");
   }
 };
 

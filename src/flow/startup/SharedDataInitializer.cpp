@@ -6,6 +6,9 @@
 #include "battle/units/EraUnitsData.h"
 #include "battle/units/UnitsSettingsData.h"
 #include "core/pools/PrefabsLookup.h"
+#include "economy/eras/ErasData.h"
+#include "economy/resources/ResourcesData.h"
+#include "economy/upgrades/UpgradesData.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Loading.h"
 #include "flow/data/EconomicsData.h"
@@ -15,6 +18,7 @@
 #include "flow/save/SaveDataService.h"
 #include "flow/save/SaveRepair.h"
 #include "flow/state/RuntimeData.h"
+#include "ui/evolution/LevelsMapData.h"
 
 namespace game::SharedDataInitializer {
 namespace {
@@ -46,10 +50,14 @@ void InitializeStaticData() {
   Load<GameFlowData>("Data/");                                  // 2
   Load<EconomicsData>("Data/");                                 // 5
   Load<UiData>("Data/");                                        // 8
+  Load<LevelsMapData>("Data/");                                 // 9
+  Load<ResourcesData>("Data/");                                 // 10
   Load<TimelinesData>("Data/Gameplay/Timelines/");              // 19
+  Load<ErasData>("Data/Gameplay/Eras/");                        // 20
   Load<UnitAbilitiesData>("Data/Gameplay/Units/");              // 21
   Load<EraUnitsData>("Data/Gameplay/Units/");                   // 22
   Load<UnitsSettingsData>("Data/Gameplay/Units/");              // 23
+  Load<UpgradesData>("Data/Gameplay/Upgrades/");                // 25
   Load<DungeonsData>("Data/Gameplay/Dungeons/");                // 26
   Load<UndeadUnitsData>("Data/Gameplay/Dungeons/");             // 27
   // clang-format on

@@ -32,7 +32,8 @@ void ControlPanelHudElement::Shutdown() {
 
 void ControlPanelHudElement::Show() {
   HudElement::Show();
-  KeepFresh(WhileShown(), [this] { UpdateBadges(); }, ResourceType::Gold);
+  KeepFresh(
+      WhileShown(), [this] { UpdateBadges(); }, ResourceType::Gold);
 }
 
 void ControlPanelHudElement::Hide() {

@@ -19,7 +19,8 @@ class WarningPointer;
 /// A tab of the control panel: it shows one HUD element while it is active.
 class ControlPanelItem : public Component {
  public:
-  STORED_FIELDS(toggleButton, backImage, iconImage, textLabel, warningPointer, showHudElement, isLocked, lockImage)
+  STORED_FIELDS(toggleButton, backImage, iconImage, textLabel, warningPointer, showHudElement, isLocked,
+                lockImage)
 
   /// An override that needs its badge refreshed subscribes `UpdateView` with `WhileInited()`.
   virtual void Init();

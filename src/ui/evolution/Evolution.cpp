@@ -14,8 +14,7 @@ Price GetEvolutionPrice() {
 }
 
 bool IsNextTimelineOpen() {
-  return HasNextTimeline() &&
-         Contains(Shared<SaveData>::Get().WinEnemyEras, CurrentTimelineEras().back());
+  return HasNextTimeline() && Contains(Shared<SaveData>::Get().WinEnemyEras, CurrentTimelineEras().back());
 }
 
 void ToggleLevelsMap() {

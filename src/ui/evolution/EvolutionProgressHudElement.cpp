@@ -15,7 +15,8 @@ namespace game {
 void EvolutionProgressHudElement::Show() {
   HudElement::Show();
   OnClick(WhileShown(), *evolutionMapButton, ToggleLevelsMap);
-  KeepFresh(WhileShown(), [this] { UpdateFill(false); }, ResourceType::Gold);
+  KeepFresh(
+      WhileShown(), [this] { UpdateFill(false); }, ResourceType::Gold);
 }
 
 void EvolutionProgressHudElement::UpdateView() {

@@ -6,12 +6,12 @@
 #include "economy/eras/ErasData.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/ObjectTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
-#include "engine/tween/UiTweens.h"
 #include "flow/save/SaveData.h"
 #include "flow/state/RuntimeData.h"
 #include "presentation/sound/SoundHelper.h"
@@ -57,7 +57,8 @@ void LevelsMapHudElement::Shutdown() {
 
 void LevelsMapHudElement::Show() {
   HudElement::Show();
-  KeepFresh(WhileShown(), [this] { unlockLevelBubble->UpdateView(); }, runtimeData->ResourceUpdated);
+  KeepFresh(
+      WhileShown(), [this] { unlockLevelBubble->UpdateView(); }, runtimeData->ResourceUpdated);
   if (goToNextLevelSequence) return;
   UpdateBackgroundLayer();
   UpdateMetaDataLayer();
@@ -200,9 +201,11 @@ Tween LevelsMapHudElement::Arrive(int position) {
   const LevelsMapData& data = MapData();
   const auto& marker = mapMarkers[position];
   return NewSequence(*this)
-      .Append(TweenScale(marker->Object(), 0, data.HideLockedLevelMarkerDuration).Eased(data.HideLockedLevelMarkerEase))
+      .Append(TweenScale(marker->Object(), 0, data.HideLockedLevelMarkerDuration)
+                  .Eased(data.HideLockedLevelMarkerEase))
       .AppendCall([marker] { marker->SetSprite(MapData().LevelMarketSprite); })
-      .Append(TweenScale(marker->Object(), 1, data.ShowLevelMarkerDuration).Eased(data.ShowLevelMarkerDurationEase));
+      .Append(TweenScale(marker->Object(), 1, data.ShowLevelMarkerDuration)
+                  .Eased(data.ShowLevelMarkerDurationEase));
 }
 
 void LevelsMapHudElement::GoToNextLevel() {

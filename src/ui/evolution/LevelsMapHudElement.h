@@ -23,9 +23,9 @@ class UnlockLevelBubble;
 /// A "position" counts its cells from the bottom; the next universe's, if there is one, follows the last era.
 class LevelsMapHudElement final : public HudElement {
  public:
-  STORED_FIELDS_EXTENDING(HudElement, closeButton, contentView, layerPrefab, eraCellPrefab, universeCellPrefab,
-                          comingSoonPrefab, levelMarkerPrefab, pointerPrefab, waypointPrefab,
-                          unlockUniverseBubblePrefab, unlockLevelBubblePrefab)
+  STORED_FIELDS_EXTENDING(HudElement, closeButton, contentView, layerPrefab, eraCellPrefab,
+                          universeCellPrefab, comingSoonPrefab, levelMarkerPrefab, pointerPrefab,
+                          waypointPrefab, unlockUniverseBubblePrefab, unlockLevelBubblePrefab)
 
   HudElementType Type() const override { return HudElementType::LevelMap; }
   /// Builds the map of the current timeline.

@@ -4,10 +4,10 @@
 #include "economy/eras/ErasData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
-#include "engine/tween/UiTweens.h"
 #include "ui/evolution/LevelsMapData.h"
 #include "ui/localization/LocalizationSheets.h"
 

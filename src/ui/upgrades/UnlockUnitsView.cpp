@@ -1,8 +1,8 @@
 #include "ui/upgrades/UnlockUnitsView.h"
 
-#include "core/utilities/Collections.h"
 #include "battle/session/Battlefield.h"
 #include "core/entities/EntityExtensions.h"
+#include "core/utilities/Collections.h"
 #include "economy/eras/ErasData.h"
 #include "engine/scene/Template.h"
 #include "flow/save/SaveData.h"

@@ -39,7 +39,8 @@ void UpgradeRow::UpdateView() {
 }
 
 void UpgradeRow::Improve() {
-  if (!UpgradesHelper::TryBuyUpgrade(eraId, upgradeType)) return SoundHelper::PlayUiSound(SoundId::UiButtonBlock);
+  if (!UpgradesHelper::TryBuyUpgrade(eraId, upgradeType))
+    return SoundHelper::PlayUiSound(SoundId::UiButtonBlock);
   UpdateView();
   Post(ApplyUpgradeRequest{upgradeType});
   SoundHelper::PlayUiSound(SoundId::Hover);

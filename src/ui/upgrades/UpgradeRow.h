@@ -16,7 +16,8 @@ class UpgradeButton;
 /// One upgrade of the base: its level, its value, and the button that buys the next level.
 class UpgradeRow final : public Component {
  public:
-  STORED_FIELDS(levelLabel, upgradeNameLabel, upgradeValueLabel, nextUpgradePriceLabel, upgradeIcon, improveButton)
+  STORED_FIELDS(levelLabel, upgradeNameLabel, upgradeValueLabel, nextUpgradePriceLabel, upgradeIcon,
+                improveButton)
 
   static constexpr std::string_view MaxText = "Max";
 

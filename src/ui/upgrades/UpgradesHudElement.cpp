@@ -18,9 +18,7 @@ namespace game {
 
 namespace {
 
-bool HoldsMap(const std::vector<HudElementType>& tabs) {
-  return Contains(tabs, HudElementType::LevelMap);
-}
+bool HoldsMap(const std::vector<HudElementType>& tabs) { return Contains(tabs, HudElementType::LevelMap); }
 
 bool IsMapUnlocked() { return HoldsMap(Shared<SaveData>::Get().OpenedControlItems); }
 
@@ -47,7 +45,8 @@ void UpgradesHudElement::Shutdown() {
 
 void UpgradesHudElement::Show() {
   HudElement::Show();
-  KeepFresh(WhileShown(), [this] { Refresh(); }, ResourceType::Gold);
+  KeepFresh(
+      WhileShown(), [this] { Refresh(); }, ResourceType::Gold);
 }
 
 void UpgradesHudElement::Run() {
@@ -82,7 +81,8 @@ void UpgradesHudElement::Refresh() {
   warningPointer->CustomUpdate(IsMapWorthALook());
   const UiButtonVisualData& sprites = Shared<UiData>::Get().ButtonVisualData;
   evolveButton->SetEnabled(IsMapUnlocked());
-  evolveButton->Object().GetComponent<Image>().Sprite = IsMapUnlocked() ? sprites.ViollentSprite : sprites.GraySprite;
+  evolveButton->Object().GetComponent<Image>().Sprite =
+      IsMapUnlocked() ? sprites.ViollentSprite : sprites.GraySprite;
 }
 
 }  // namespace game

@@ -20,8 +20,8 @@ class WarningPointer;
 /// The panel where gold is spent between battles, on upgrades of the base and on new kinds of unit.
 class UpgradesHudElement final : public HudElement {
  public:
-  STORED_FIELDS_EXTENDING(HudElement, unlockUnitsView, orderUpgrades, evolveButton, warningPointer, upgradesParent,
-                          upgradeRowPrefab)
+  STORED_FIELDS_EXTENDING(HudElement, unlockUnitsView, orderUpgrades, evolveButton, warningPointer,
+                          upgradesParent, upgradeRowPrefab)
 
   HudElementType Type() const override { return HudElementType::Upgrades; }
   void Init() override;

@@ -61,7 +61,8 @@ TEST_F(HudServiceTest, ElementsSlideAndFadeInFromOutOfSight) {
   hud->ShowHudElement(Cards);
   hud->ShowHudElement(Bank);
   RunSeconds(0.1f);
-  EXPECT_THAT(Element(Cards).UiRectangle->AnchoredPosition().x, testing::AllOf(testing::Gt(-500), testing::Lt(0)));
+  EXPECT_THAT(Element(Cards).UiRectangle->AnchoredPosition().x,
+              testing::AllOf(testing::Gt(-500), testing::Lt(0)));
   EXPECT_THAT(Element(Bank).AlphaGroup->Alpha, testing::AllOf(testing::Gt(0), testing::Lt(1)));
   EXPECT_TRUE(hud->IsHudElementsInTransactionState(Cards));
   RunSeconds(0.15f);

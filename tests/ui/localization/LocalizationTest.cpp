@@ -15,8 +15,9 @@ class LocalizationTest : public UiFrameworkTest {
  protected:
   LocalizationService& StartService() {
     Shared<PlayerSettingsService>::Emplace().Init();
-    auto& service = Build(R"({"Components": {"LocalizationService": {"localizationData": "Data/LocalizationData"}}})")
-                        .GetComponent<LocalizationService>();
+    auto& service =
+        Build(R"({"Components": {"LocalizationService": {"localizationData": "Data/LocalizationData"}}})")
+            .GetComponent<LocalizationService>();
     service.Init();
     Shared<LocalizationService>::Set(service);
     return service;

@@ -16,8 +16,9 @@ class WidgetsTest : public UiFrameworkTest {
  protected:
   /// An object in the middle of the screen with these components and a child image, "Fill".
   SceneObject& BuildWidget(const std::string& components) {
-    SceneObject& canvas = BuildCanvas(R"("Widget": {"Components": {"UiRect": {"Size": 400}, )" + components +
-                                      R"(}, "Children": {"Fill": {"Components": {"UiRect": {}, "Image": {}}}}})");
+    SceneObject& canvas =
+        BuildCanvas(R"("Widget": {"Components": {"UiRect": {"Size": 400}, )" + components +
+                    R"(}, "Children": {"Fill": {"Components": {"UiRect": {}, "Image": {}}}}})");
     RunFrames(1);
     fill = canvas.FindInChildren<Image>();
     return canvas.Child(0);
@@ -37,7 +38,8 @@ TEST_F(WidgetsTest, EveryTemplateOfTheKitLoads) {
   SceneObject& canvas = BuildCanvas("");
   const auto names = Assets::Get().List("Resources/Ui/Kit", ".json");
   ASSERT_FALSE(names.empty());
-  for (const std::string& name : names) EXPECT_NO_THROW(LoadAsset<Template>("Ui/Kit/" + name).Instantiate(&canvas));
+  for (const std::string& name : names)
+    EXPECT_NO_THROW(LoadAsset<Template>("Ui/Kit/" + name).Instantiate(&canvas));
 }
 
 TEST_F(WidgetsTest, AHeldButtonFiresEverFasterAndATapOnce) {
@@ -110,11 +112,12 @@ TEST_F(WidgetsTest, AnInvertedBarMovesOnFromItsOwnFill) {
 }
 
 TEST_F(WidgetsTest, TheArrowTurnsAtTheEndsAndStopsOverAMultiplier) {
-  auto& bar = BuildWidget(R"("MultiplyBar": {"arrowTransform": "Fill", "arrowMaxPosition": 100, "arrowSpeed": 60,
+  auto& bar =
+      BuildWidget(R"("MultiplyBar": {"arrowTransform": "Fill", "arrowMaxPosition": 100, "arrowSpeed": 60,
     "arrowSpeedCurve": 1, "sections": [{"Multiplier": 2, "WidthFactor": 0.2, "MultiplierTextTransform": "."},
                                        {"Multiplier": 3, "WidthFactor": 0.3, "MultiplierTextTransform": "."},
                                        {"Multiplier": 5, "WidthFactor": 0.5, "MultiplierTextTransform": "."}]})")
-                  .GetComponent<MultiplyBar>();
+          .GetComponent<MultiplyBar>();
   bar.Init();
   const auto stopAfter = [&](int frames) {
     bar.LaunchArrow();
