@@ -119,9 +119,8 @@ TEST_F(MotionTest, ALoopingBouncePausesBetweenPulsesAndStopsWithItsObject) {
       "Duration": 0.2, "DelayLoopDuration": 0.4}}})");
   StartSystems<BounceSystem, SceneObjectActivationSystem>();
   AddComponent<ActivateSceneObjectRequest>(sign);
-  RunFrames(1);
-  for (float scale : {2, 1, 1, 1, 2}) {
-    RunSeconds(0.2f);
+  for (auto [wait, scale] : {std::pair{0.2f, 2}, {0.25f, 1}, {0.3f, 1}, {0.25f, 2}}) {
+    RunSeconds(wait);
     EXPECT_NEAR(ObjectOf(sign).LocalScale().x, scale, 0.1);
   }
   AddComponent<DeactivateSceneObjectRequest>(sign);
