@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Prelude.h"
+#include "core/Shared.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -66,5 +66,7 @@ struct LevelsMapData {
                 BlackHoleAnimationEase, CurrentLevelPointerShowData, NextLevelBubbleShowData,
                 NextLevelBubbleHideData)
 };
+
+inline const LevelsMapData& MapData() { return Shared<LevelsMapData>::Get(); }
 
 }  // namespace game

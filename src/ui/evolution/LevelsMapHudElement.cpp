@@ -28,7 +28,6 @@ namespace {
 constexpr float MarkerFlipSeconds = 0.25f;
 constexpr float RevealPauseSeconds = 0.5f;
 
-const LevelsMapData& MapData() { return Shared<LevelsMapData>::Get(); }
 int PlayerPosition() { return Shared<SaveData>::Get().PlayerEraIndex; }
 int EraCount() { return static_cast<int>(CurrentTimelineEras().size()); }
 const EraData& EraAt(int position) { return Shared<ErasData>::Get()[CurrentTimelineEras().at(position)]; }

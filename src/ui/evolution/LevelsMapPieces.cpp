@@ -13,12 +13,6 @@
 
 namespace game {
 
-namespace {
-
-const LevelsMapData& MapData() { return Shared<LevelsMapData>::Get(); }
-
-}  // namespace
-
 UiRect& LevelsMapPiece::UiRectangle() const { return UiRect::Of(Object()); }
 
 Tween LevelsMapPiece::PopIn(const LevelsMapShowAnimationData& data) {

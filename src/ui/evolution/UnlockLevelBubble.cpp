@@ -39,15 +39,14 @@ void UnlockLevelBubble::SetOffered(bool isOffered) {
 void UnlockLevelBubble::PlayShowAnimation() {
   animationTween.CompleteAndKill();
   Object().SetActive(true);
-  animationTween = PopIn(Shared<LevelsMapData>::Get().NextLevelBubbleShowData);
+  animationTween = PopIn(MapData().NextLevelBubbleShowData);
   isShow = true;
 }
 
 void UnlockLevelBubble::PlayHideAnimation() {
   animationTween.CompleteAndKill();
-  animationTween = PopOut(Shared<LevelsMapData>::Get().NextLevelBubbleHideData).OnComplete(*this, [this] {
-    Object().SetActive(false);
-  });
+  animationTween =
+      PopOut(MapData().NextLevelBubbleHideData).OnComplete(*this, [this] { Object().SetActive(false); });
   isShow = false;
 }
 
