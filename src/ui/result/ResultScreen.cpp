@@ -1,0 +1,134 @@
+#include "ui/result/ResultScreen.h"
+
+#include "core/IdleGameFormat.h"
+#include "economy/resources/ResourcesData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiTweens.h"
+#include "flow/state/RuntimeData.h"
+#include "presentation/sound/SoundHelper.h"
+#include "sdk/ads/AdsService.h"
+#include "sdk/analytics/GameAnalyticsService.h"
+#include "ui/screens/UiService.h"
+#include "ui/widgets/Bindings.h"
+#include "ui/widgets/bars/MultiplyBar.h"
+
+namespace game {
+namespace {
+
+BigDouble GoldCollected() { return Shared<RuntimeData>::Get().GetResourceValue(ResourceType::GoldCollected); }
+
+}  // namespace
+
+void ResultScreen::Init() {
+  UiScreenWithAnimation::Init();
+  multiplyBar->Init();
+}
+
+void ResultScreen::Shutdown() {
+  multiplyBar->Shutdown();
+  showNoThanksButtonTween.CompleteAndKill();
+  tapToContinueTween.CompleteAndKill();
+  multiplySequence.Kill();  // Completing it would ask for an ad.
+  whileSeekingAd.End();
+  untilRewarded.End();
+  closeButton->IsInteractable = multiplyButton->IsInteractable = false;
+  UiScreenWithAnimation::Shutdown();
+}
+
+float ResultScreen::Show() {
+  const float duration = UiScreenWithAnimation::Show();
+  multiplyButton->Clicked.Subscribe(whileShown, [this] { Multiply(); });
+  OnClick(whileShown, *closeButton, [this] { Skip(); });
+  OnClick(whileShown, *tapToContinueButton, [this] { Close(); });
+  untilRewarded.End();
+
+  SetOffering(true);
+  tapToContinueTween.Kill();
+  tapToContinueCanvas->Alpha = 0;
+  const int icon = Shared<ResourcesData>::Get()[ResourceType::Gold].SpriteIndex;
+  rewardLabel->SetText(fmt::format("<sprite={}> {}", icon, ToIdleGameFormat(GoldCollected())));
+  rewardMultiplyLabel->SetText("");
+  multiplyBar->LaunchArrow();
+
+  noThanksCanvas->Alpha = 0;
+  closeButton->SetEnabled(false);
+  StartShowNoThanksButtonTween(duration + NoThanksDelay);
+  SoundHelper::PlayUiSound(SoundId::UiCardIntro);
+  return duration;
+}
+
+float ResultScreen::Hide() {
+  whileShown.End();
+  showNoThanksButtonTween.CompleteAndKill();
+  return UiScreenWithAnimation::Hide();
+}
+
+void ResultScreen::OnFrame() { multiplyBar->CustomUpdate(); }
+
+void ResultScreen::SetOffering(bool isOffering) {
+  for (Button* button : {&*closeButton, &*multiplyButton}) {
+    button->Object().SetActive(isOffering);
+    button->IsInteractable = isOffering;
+  }
+  multiplyBar->Object().SetActive(isOffering);
+  tapToContinueCanvas->IsInteractable = tapToContinueCanvas->BlocksTouches = !isOffering;
+}
+
+void ResultScreen::StartShowNoThanksButtonTween(float delay) {
+  showNoThanksButtonTween.Kill();
+  showNoThanksButtonTween = TweenAlpha(*noThanksCanvas, NoThanksAlpha, FadeSeconds)
+                                .Delayed(delay)
+                                .OnComplete(*this, [this] { closeButton->SetEnabled(true); });
+}
+
+void ResultScreen::Multiply() {
+  Shared<GameAnalyticsService>::Get().SendEvent(AnalyticKeys::TryGetResultReward);
+  showNoThanksButtonTween.Kill();
+  multiplySequence.Kill();
+  Shared<UiService>::Get().DisableInput(multiplyBar.Get());
+  const float multiplier = multiplyBar->StopArrow(true);
+  multiplySequence = CallAfter(*this, SecondsBeforeAd, [this, multiplier] { RequestAd(multiplier); });
+}
+
+void ResultScreen::RequestAd(float multiplier) {
+  AdsService& ads = Shared<AdsService>::Get();
+  ads.OnRewardedVideoFailed.Subscribe(whileSeekingAd, [this] { OnNoAd(); });
+  ads.ShowRewarded(AdPlacement::ResultMultiplier, untilRewarded,
+                   [this, multiplier](bool isReceived) { OnAdComplete(isReceived, multiplier); });
+}
+
+void ResultScreen::OnAdComplete(bool isReceived, float multiplier) {
+  whileSeekingAd.End();
+  if (isReceived) {
+    untilRewarded.End();
+    Shared<GameAnalyticsService>::Get().SendEvent(AnalyticKeys::ResultRewardClaim);
+    Shared<RuntimeData>::Get().ChangeResourceValue(ResourceType::GoldCollected, GoldCollected() * multiplier);
+    rewardMultiplyLabel->SetText(fmt::format("x{:g}", std::round(multiplier * 10) / 10));
+  }
+  Shared<UiService>::Get().EnableInput(multiplyBar.Get());
+  SetOffering(false);
+  tapToContinueTween.Kill();
+  tapToContinueTween = TweenAlpha(*tapToContinueCanvas, 1, FadeSeconds).Delayed(TapToContinueDelay);
+}
+
+/// The arrow stays where it stopped, so that another try offers the same multiplier.
+void ResultScreen::OnNoAd() {
+  whileSeekingAd.End();
+  Shared<UiService>::Get().EnableInput(multiplyBar.Get());
+  StartShowNoThanksButtonTween(0);
+}
+
+void ResultScreen::Skip() {
+  Shared<GameAnalyticsService>::Get().SendEvent(AnalyticKeys::ResultRewardSkip);
+  Close();
+}
+
+void ResultScreen::Close() {
+  Shared<UiService>::Get().HideActiveScreen();
+  Shared<AdsService>::Get().ShowInterstitial();
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "ui/localization/GameLanguage.h"
+#include "ui/screens/UiScreen.h"
+
+namespace engine {
+class Button;
+class Toggle;
+}  // namespace engine
+
+namespace game {
+
+/// The three switches, the language and the publisher's two pages. Each switch is stored by its service.
+class SettingsScreen final : public UiScreenWithAnimation {
+ public:
+  STORED_FIELDS_EXTENDING(UiScreenWithAnimation, closeButton, soundsToggle, musicToggle, vibrationToggle,
+                          previousLanguageButton, nextLanguageButton, privacyPolicyButton, termOfUseButton)
+
+  UiScreenType ScreenType() const override { return UiScreenType::Settings; }
+  void Init() override;
+  float Show() override;
+
+  /// For buttons that a test build may add.
+  static void TimeX1Button_OnClick();
+  static void TimeX2Button_OnClick();
+
+ private:
+  /// What the arrows offer.
+  static constexpr std::array GameLanguages{GameLanguage::English};
+
+  void OnEnable() override;
+  void ChooseLanguage(int index);
+
+  Ref<Button> closeButton, previousLanguageButton, nextLanguageButton, privacyPolicyButton, termOfUseButton;
+  Ref<Toggle> soundsToggle, musicToggle, vibrationToggle;
+  /// -1 when the language in use is not on offer.
+  int languageIndex = 0;
+};
+
+}  // namespace game
