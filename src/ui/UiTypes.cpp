@@ -1,5 +1,6 @@
 #include "ui/UiTypes.h"
 
+#include "ui/OfferUiTypes.h"
 #include "ui/UiFrameworkTypes.h"
 #include "ui/battle/BattleUiTypes.h"
 #include "ui/controlpanel/ControlPanelTypes.h"
@@ -11,6 +12,7 @@ namespace game {
 
 void RegisterGameUiTypes(engine::TypeRegistry& types) {
   RegisterUiFrameworkTypes(types);
+  RegisterOfferUiTypes(types);
   RegisterCurrencyUiTypes(types);
   RegisterBattleUiTypes(types);
   RegisterControlPanelTypes(types);

@@ -8,6 +8,7 @@
 #include "flow/save/PlayerSettingsService.h"
 #include "flow/startup/InitOperations.h"
 #include "flow/state/RuntimeData.h"
+#include "sdk/ads/AdsService.h"
 #include "ui/transitions/FadeTransition.h"
 #include "ui/transitions/LoadingTransition.h"
 #include "ui/transitions/TitleScreen.h"
@@ -42,6 +43,7 @@ void GameController::OnDisable() {
   StopAllRoutines();
   if (currentGameModeController) currentGameModeController->OnExit();
   if (auto* settings = Shared<PlayerSettingsService>::Find()) settings->Shutdown();
+  if (auto* ads = Shared<AdsService>::Find()) ads->Shutdown();
 }
 
 Routine GameController::StartUp() {

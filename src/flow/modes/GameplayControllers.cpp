@@ -5,6 +5,7 @@
 #include "flow/data/GameFlowData.h"
 #include "flow/modes/EcsGameplayController.h"
 #include "flow/state/RuntimeData.h"
+#include "sdk/ads/AdsService.h"
 #include "ui/screens/UiService.h"
 #include "ui/transitions/TitleScreen.h"
 
@@ -28,6 +29,7 @@ Routine BaseGameplayController::OnEnter() {
   co_await EndOfFrames(3);
 
   HandOverFromTitleScreen();
+  Shared<AdsService>::Get().Init();
   co_await NextFrame();
 }
 

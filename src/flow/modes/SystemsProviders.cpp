@@ -29,6 +29,7 @@
 #include "core/lifecycle/LifetimeSystem.h"
 #include "core/lifecycle/SceneObjectActivationSystem.h"
 #include "core/timers/TimerSystem.h"
+#include "economy/boosters/TimeSpeedEffectSystem.h"
 #include "flow/save/AutoSaveProgressSystem.h"
 #include "flow/save/LastSessionSystem.h"
 #include "flow/save/SaveAndLoadProgressSystem.h"
@@ -44,11 +45,14 @@
 #include "presentation/emoji/EmojiIndicatorSystem.h"
 #include "presentation/flash/FlashableSystem.h"
 #include "presentation/flash/HighlightableSystem.h"
+#include "presentation/haptics/VibrationSystem.h"
 #include "presentation/healthbars/HealthBarIndicatorSystem.h"
 #include "presentation/hits/TakenDamagePopupTextSystem.h"
 #include "presentation/hits/TakenDamageVisualEffectSystem.h"
 #include "presentation/items/MovementSystem.h"
+#include "presentation/music/MusicAndAmbientSystem.h"
 #include "presentation/popups/PopupTextSystem.h"
+#include "presentation/sound/SoundSystem.h"
 #include "ui/hud/MainGameplayUiFlowSystem.h"
 #include "ui/hud/UndeadGameplayUiFlowSystem.h"
 
@@ -57,6 +61,7 @@ namespace game {
 void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) const {
   // clang-format off
   systems.Add<HybridEntitiesFlowSystem>();                  // 1
+  systems.Add<MusicAndAmbientSystem>();                     // 2
   systems.Add<LastSessionSystem>();                         // 5
   systems.Add<SaveAndLoadProgressSystem>();                 // 6
   systems.Add<TimerSystem>();                               // 8
@@ -74,6 +79,7 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<HealthSystem>();                              // 28
   systems.Add<DamageSystem>();                              // 29
   systems.Add<RewardOnDamageSystem>();                      // 32
+  systems.Add<TimeSpeedEffectSystem>();                     // 36
   systems.Add<SpeedModifierSystem>();                       // 40
   systems.Add<NavigationAgentMovementSystem>();             // 41
   systems.Add<LinearMovementSystem>();                      // 42
@@ -93,6 +99,8 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<BounceSystem>();                              // 57
   systems.Add<RandomOffsetAnimationSystem>();               // 58
   systems.Add<ChangeAnimationSystem>();                     // 59
+  systems.Add<VibrationSystem>();                           // 60
+  systems.Add<SoundSystem>();                               // 61
   systems.Add<LifetimeSystem>();                            // 62
   systems.Add<SceneObjectActivationSystem>();               // 63
   systems.Add<VisualAppearableSystem>();                    // 64
@@ -115,6 +123,7 @@ void MainGameplayEcsSystemsProvider::FillFixedUpdateSystems(EcsSystems& systems)
 void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) const {
   // clang-format off
   systems.Add<HybridEntitiesFlowSystem>();                  // 1
+  systems.Add<MusicAndAmbientSystem>();                     // 2
   systems.Add<LastSessionSystem>();                         // 5
   systems.Add<SaveAndLoadProgressSystem>();                 // 6
   systems.Add<TimerSystem>();                               // 8
@@ -128,6 +137,7 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   systems.Add<ProjectileSystem>();                          // 22
   systems.Add<HealthSystem>();                              // 23
   systems.Add<DamageSystem>();                              // 24
+  systems.Add<TimeSpeedEffectSystem>();                     // 27
   systems.Add<SpeedModifierSystem>();                       // 29
   systems.Add<NavigationAgentMovementSystem>();             // 30
   systems.Add<LinearMovementSystem>();                      // 31
@@ -145,6 +155,8 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   systems.Add<BounceSystem>();                              // 45
   systems.Add<RandomOffsetAnimationSystem>();               // 46
   systems.Add<ChangeAnimationSystem>();                     // 47
+  systems.Add<VibrationSystem>();                           // 48
+  systems.Add<SoundSystem>();                               // 49
   systems.Add<LifetimeSystem>();                            // 50
   systems.Add<SceneObjectActivationSystem>();               // 51
   systems.Add<VisualAppearableSystem>();                    // 52

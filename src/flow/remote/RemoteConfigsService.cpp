@@ -4,6 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "flow/remote/RemoteConfigsKeys.h"
+#include "sdk/analytics/AnalyticKeys.h"
+#include "sdk/analytics/AppmetricaAnalyticsProvider.h"
+#include "sdk/analytics/VelkaroAnalyticsWrapper.h"
 
 namespace game {
 
@@ -63,6 +66,7 @@ void RemoteConfigsService::OnFetchAndActivateComplete(const Task& fetch) {
     FillValuesFromRemote();
     LogInfo("[Remote Config] Data set and ready. Last fetch time {}.", info.FetchTime.ToString());
     LogValues();
+    SendEvents();
   } else if (hasFailed && info.FailureReason == FetchFailureReason::Throttled) {
     LogInfo("[Remote Config] Fetch throttled until {}", info.ThrottledEndTime.ToString());
   } else if (hasFailed && info.FailureReason == FetchFailureReason::Error) {
@@ -82,6 +86,14 @@ void RemoteConfigsService::FillValuesFromRemote() {
   live.BannerStart = number(Keys::BannerStart);
   live.EnergyBoosterCount = number(Keys::EnergyBoosterCountKey);
   live.EnergyBoosterCooldownMinutes = number(Keys::EnergyBoosterCooldownKey);
+}
+
+void RemoteConfigsService::SendEvents() const {
+  auto* metrics = VelkaroAnalyticsWrapper::Instance().GetAnalyticsProvider<AppmetricaAnalyticsProvider>();
+  if (!metrics || !metrics->isInitialized()) return;
+  for (const auto& [key, value] : ValuesByKey()) {
+    metrics->TrackEvent(key, {{Params::Value, std::visit([](auto plain) { return Json(plain); }, value)}});
+  }
 }
 
 void RemoteConfigsService::LogValues() const {

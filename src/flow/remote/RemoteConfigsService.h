@@ -48,6 +48,7 @@ class RemoteConfigsService final : public Component {
   void OnFetchAndActivateComplete(const Task& fetch);
   void FillValuesFromRemote();
   void LogValues() const;
+  void SendEvents() const;
 
   bool isEnableDefault = false;
   bool isInterstitialEnabled = true;

@@ -1,6 +1,8 @@
 #include "flow/save/SaveAndLoadProgressSystem.h"
 
 #include "core/timers/Timer.h"
+#include "economy/boosters/Boosters.h"
+#include "economy/offers/Offers.h"
 #include "flow/save/SaveDataService.h"
 #include "flow/state/RuntimeData.h"
 
@@ -88,8 +90,19 @@ void SaveAndLoadProgressSystem::SaveProgress() const {
   StoreNarrative(save.NarrativeProgress);
   StoreRuntimeData(runtimeData, save);
   StoreTimers(save);
+  StoreActiveEffects(save);
   StoreQuests(save.QuestsProgress);
   Shared<SaveDataService>::Get().Save(save);
+}
+
+void SaveAndLoadProgressSystem::StoreActiveEffects(SaveData& save) const {
+  save.ActiveEffects.clear();
+  for (int entity : *x2ProfitsFilter) {
+    save.ActiveEffects.push_back({ActiveEffectType::X2Profit, GetComponent<X2Profit>(entity).TimeLeft});
+  }
+  for (int entity : *timeSpeedEffectsFilter) {
+    save.ActiveEffects.push_back({ActiveEffectType::TimeSpeed, GetComponent<TimeSpeedEffect>(entity).TimeLeft});
+  }
 }
 
 void SaveAndLoadProgressSystem::StoreTimers(SaveData& save) const {

@@ -6,8 +6,11 @@
 
 namespace game {
 
+struct Active;
 struct SaveData;
 struct Timer;
+struct TimeSpeedEffect;
+struct X2Profit;
 
 /// Puts the saved timers, narrative and quests into their live forms when a world starts. On request, at most
 /// once a frame, and on suspension it copies the live state back into the save and writes the file.
@@ -21,10 +24,13 @@ class SaveAndLoadProgressSystem final : public UpdateSystem, public IEcsSuspendS
  private:
   void LoadTimers(const SaveData& save) const;
   void SaveProgress() const;
+  void StoreActiveEffects(SaveData& save) const;
   void StoreTimers(SaveData& save) const;
 
   Filter<SaveProgressRequest> saveProgressRequestsFilter;
   Filter<Timer, SaveContent> timersFilter;
+  Filter<X2Profit> x2ProfitsFilter;
+  Filter<TimeSpeedEffect, Active> timeSpeedEffectsFilter;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "flow/FlowTypes.h"
 #include "flow/modes/GameController.h"
 #include "presentation/FeedbackTypes.h"
+#include "presentation/SoundTypes.h"
 #include "sdk/SdkTypes.h"
 #include "ui/UiTypes.h"
 
@@ -25,6 +26,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterFeedbackTypes(types);
   RegisterGameUiTypes(types);
   RegisterSdkTypes(types);
+  RegisterSoundTypes(types);
 }
 
 std::vector<std::filesystem::path> WithGameAssets(std::vector<std::filesystem::path> folders) {

@@ -14,7 +14,15 @@
 #include "flow/startup/SharedDataInitializer.h"
 #include "outside/LocalRemoteConfig.h"
 #include "outside/OnlineServices.h"
+#include "presentation/haptics/VibrationService.h"
+#include "presentation/music/AmbientService.h"
+#include "presentation/music/MusicService.h"
+#include "presentation/sound/SoundService.h"
+#include "sdk/VelkaroSdkCore.h"
+#include "sdk/ads/AdsService.h"
+#include "sdk/analytics/FirebaseAnalyticsProvider.h"
 #include "sdk/analytics/GameAnalyticsService.h"
+#include "sdk/analytics/VelkaroAnalyticsWrapper.h"
 #include "ui/currency/UiCollectCurrencyService.h"
 #include "ui/hud/HudService.h"
 #include "ui/localization/LocalizationService.h"
@@ -44,6 +52,8 @@ std::vector<std::unique_ptr<InitOperation>> CreateInitOperations() {
   std::vector<std::unique_ptr<InitOperation>> all;
   // clang-format off
   all.push_back(std::make_unique<ShowTitleScreen>());                               // 1
+  all.push_back(std::make_unique<EnableVelkaro>());                                 // 2
+  all.push_back(std::make_unique<WaitForVelkaro>());                                // 3
   all.push_back(std::make_unique<InitEngineServices>());                            // 4
   all.push_back(std::make_unique<InitFirebase>());                                  // 5
   all.push_back(std::make_unique<InitGameEnvironmentDefaults>());                   // 6
@@ -61,6 +71,13 @@ Routine ShowTitleScreen::Execute(const InitOperationsProgress&) {
   co_return;
 }
 
+Routine EnableVelkaro::Execute(const InitOperationsProgress&) {
+  co_await Seconds(0.01f);
+  Scenes::Get().Require<VelkaroSdkCore>(Inactive::Include).Object().SetActive(true);
+}
+
+Routine WaitForVelkaro::Execute(const InitOperationsProgress&) { co_await Until(&VelkaroSdkCore::Initialized); }
+
 Routine InitEngineServices::Execute(const InitOperationsProgress&) {
   LogInfo("[Loading] Online services initializing... Time mark (sec): {:.3f}", RealTime());
   outside::LocalOnlineServices services;
@@ -73,6 +90,8 @@ Routine InitFirebase::Execute(const InitOperationsProgress&) {
   RemoteConfigsService& remoteConfigs = Register<RemoteConfigsService>();
   remoteConfigs.SetupDefaults();
   LogInfo("[Loading] Remote config initializing... Time mark (sec): {:.3f}", RealTime());
+  const auto* provider = VelkaroAnalyticsWrapper::Instance().GetAnalyticsProvider<FirebaseAnalyticsProvider>();
+  while (provider && !provider->isInitialized()) co_await NextFrame();
   const Task task = remoteConfigs.InitAsync(
       std::make_unique<outside::LocalRemoteConfig>(Platform::Get().DataFolder() / "RemoteConfig.json"));
   co_await Until([&] { return task.IsCompleted(); });
@@ -89,10 +108,15 @@ Routine InitServices::Execute(const InitOperationsProgress&) {
   // The settings come before the services that read them.
   // clang-format off
   Register<CoroutineService>();                                 // 1
+  Register<AdsService>();                                       // 2
   Register<GameAnalyticsService>();                             // 3
   Shared<PlayerSettingsService>::Emplace().Init();              // 4
   Shared<SaveDataService>::Emplace().Init();                    // 5
   Register<LocalizationService>().Init();                       // 6
+  Register<SoundService>().Init();                              // 8
+  Register<MusicService>().Init();                              // 9
+  Register<AmbientService>();                                   // 10
+  Register<VibrationService>().Init();                          // 11
   Register<UiService>();                                        // 15
   Register<HudService>(Inactive::Include);                      // 16
   Register<WorldSpaceUiService>();                              // 17

@@ -14,6 +14,18 @@ class ShowTitleScreen final : public InitOperation {
   Routine Execute(const InitOperationsProgress&) override;
 };
 
+/// Wakes the publisher's layer.
+class EnableVelkaro final : public InitOperation {
+  bool IsExpensive() const override { return true; }
+  Routine Execute(const InitOperationsProgress&) override;
+};
+
+/// Waits, without a time-out, while that layer collects consent and starts analytics.
+class WaitForVelkaro final : public InitOperation {
+  bool IsExpensive() const override { return true; }
+  Routine Execute(const InitOperationsProgress&) override;
+};
+
 class InitEngineServices final : public InitOperation {
   bool IsAsync() const override { return true; }
   Routine Execute(const InitOperationsProgress&) override;

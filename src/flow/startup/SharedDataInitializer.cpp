@@ -7,6 +7,7 @@
 #include "battle/units/UnitsSettingsData.h"
 #include "core/pools/PrefabsLookup.h"
 #include "economy/eras/ErasData.h"
+#include "economy/offers/OffersData.h"
 #include "economy/resources/ResourcesData.h"
 #include "economy/upgrades/UpgradesData.h"
 #include "engine/render/Sprite.h"
@@ -18,6 +19,8 @@
 #include "flow/save/SaveDataService.h"
 #include "flow/save/SaveRepair.h"
 #include "flow/state/RuntimeData.h"
+#include "presentation/haptics/TapticData.h"
+#include "presentation/sound/AudioData.h"
 #include "ui/evolution/LevelsMapData.h"
 
 namespace game::SharedDataInitializer {
@@ -48,10 +51,13 @@ void InitializeStaticData() {
   // clang-format off
   Load<PrefabsLookup>("Data/");                                 // 1
   Load<GameFlowData>("Data/");                                  // 2
+  Load<AudioData>("Data/");                                     // 3
+  Load<TapticData>("Data/");                                    // 4
   Load<EconomicsData>("Data/");                                 // 5
   Load<UiData>("Data/");                                        // 8
   Load<LevelsMapData>("Data/");                                 // 9
   Load<ResourcesData>("Data/");                                 // 10
+  Load<OffersData>("Data/");                                    // 13
   Load<TimelinesData>("Data/Gameplay/Timelines/");              // 19
   Load<ErasData>("Data/Gameplay/Eras/");                        // 20
   Load<UnitAbilitiesData>("Data/Gameplay/Units/");              // 21

@@ -5,6 +5,7 @@
 #include "engine/base/Tasks.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/data/EconomicsData.h"
+#include "flow/modes/GameController.h"
 #include "flow/remote/RemoteConfigsService.h"
 #include "flow/save/SaveData.h"
 #include "flow/state/RuntimeData.h"
@@ -56,6 +57,9 @@ void AdsService::Shutdown() {
 
 void AdsService::OnFrame() {
   if (!isInited || isInterstitialInProgress) return;
+  const GameMode mode = Shared<GameController>::Get().CurrentGameMode();
+  if (mode == GameMode::None || mode == GameMode::Switching) return;
+
   UpdateBanner();
   if (delayRewardShowCoroutine) {
     timeout += FrameTime();

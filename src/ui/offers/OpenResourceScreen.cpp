@@ -7,7 +7,7 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "ui/screens/UiService.h"
 #include "ui/widgets/Bindings.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "ui/offers/OfferItemHud.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "flow/state/RuntimeData.h"
 #include "presentation/sound/SoundHelper.h"
 #include "sdk/ads/AdsService.h"
