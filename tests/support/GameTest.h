@@ -19,7 +19,8 @@ namespace game {
 /// that it writes to `assets` before that take the place of the game's.
 class GameTest : public testing::Test {
  protected:
-  /// Launches the game for a player who has accepted the terms, and runs it until the main mode has been entered.
+  /// Launches the game for a player who has accepted the terms, and runs it until the main mode has been
+  /// entered.
   void Start() {
     if (data.Read("Preferences.json").empty()) {
       data.Write("Preferences.json", R"({"cmpConsent": 0, "isEeu": 0, "termsOfServiceConsent": 1})");

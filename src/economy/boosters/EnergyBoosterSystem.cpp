@@ -52,7 +52,8 @@ bool EnergyBoosterSystem::CheckBoosterActivity() {
 void EnergyBoosterSystem::Offer() const {
   const bool isGenerous = skipBoosterCount > Tuning().EnableHightCoefficientCount;
   const float seconds = isGenerous ? Tuning().HightCoefficient : Tuning().DefaultCoefficient;
-  const BigDouble foodPerSecond = UpgradesHelper::GetCurrentFoodGenerating(Shared<RuntimeData>::Get().PlayerEraId());
+  const BigDouble foodPerSecond =
+      UpgradesHelper::GetCurrentFoodGenerating(Shared<RuntimeData>::Get().PlayerEraId());
   const int amount = static_cast<int>((foodPerSecond * seconds).ToDouble());
   Post(EnergyBooster{std::max(amount, Tuning().MinEnergyCount)});
   Hud().ShowHudElement(HudElementType::EnergyBooster);

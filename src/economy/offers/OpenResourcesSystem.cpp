@@ -9,11 +9,13 @@ namespace game {
 void OpenResourcesSystem::Run(EcsSystems&) {
   if (requests->IsEmpty()) return;
   const int entity = requests->First();
-  const ResourceData& resource = Shared<ResourcesData>::Get()[GetComponent<OpenResource>(entity).ResourceType];
+  const ResourceData& resource =
+      Shared<ResourcesData>::Get()[GetComponent<OpenResource>(entity).ResourceType];
   if (resource.CollectionType == ResourceCollectionType::None) return Dispose(entity);
 
   UiService& ui = Shared<UiService>::Get();
-  if (ui.CurrentScreenType() == UiScreenType::None && !Shared<SaveData>::Get().NarrativeProgress.ActiveSequence) {
+  if (ui.CurrentScreenType() == UiScreenType::None &&
+      !Shared<SaveData>::Get().NarrativeProgress.ActiveSequence) {
     ui.ChangeActiveScreen(UiScreenType::OpenResource);
   }
 }

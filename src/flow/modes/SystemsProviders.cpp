@@ -29,6 +29,7 @@
 #include "core/lifecycle/LifetimeSystem.h"
 #include "core/lifecycle/SceneObjectActivationSystem.h"
 #include "core/timers/TimerSystem.h"
+#include "economy/boosters/EnergyBoosterSystem.h"
 #include "economy/boosters/TimeSpeedEffectSystem.h"
 #include "flow/save/AutoSaveProgressSystem.h"
 #include "flow/save/LastSessionSystem.h"
@@ -79,6 +80,7 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<HealthSystem>();                              // 28
   systems.Add<DamageSystem>();                              // 29
   systems.Add<RewardOnDamageSystem>();                      // 32
+  systems.Add<EnergyBoosterSystem>();                       // 35
   systems.Add<TimeSpeedEffectSystem>();                     // 36
   systems.Add<SpeedModifierSystem>();                       // 40
   systems.Add<NavigationAgentMovementSystem>();             // 41

@@ -101,7 +101,8 @@ void SaveAndLoadProgressSystem::StoreActiveEffects(SaveData& save) const {
     save.ActiveEffects.push_back({ActiveEffectType::X2Profit, GetComponent<X2Profit>(entity).TimeLeft});
   }
   for (int entity : *timeSpeedEffectsFilter) {
-    save.ActiveEffects.push_back({ActiveEffectType::TimeSpeed, GetComponent<TimeSpeedEffect>(entity).TimeLeft});
+    save.ActiveEffects.push_back(
+        {ActiveEffectType::TimeSpeed, GetComponent<TimeSpeedEffect>(entity).TimeLeft});
   }
 }
 

@@ -76,7 +76,9 @@ Routine EnableVelkaro::Execute(const InitOperationsProgress&) {
   Scenes::Get().Require<VelkaroSdkCore>(Inactive::Include).Object().SetActive(true);
 }
 
-Routine WaitForVelkaro::Execute(const InitOperationsProgress&) { co_await Until(&VelkaroSdkCore::Initialized); }
+Routine WaitForVelkaro::Execute(const InitOperationsProgress&) {
+  co_await Until(&VelkaroSdkCore::Initialized);
+}
 
 Routine InitEngineServices::Execute(const InitOperationsProgress&) {
   LogInfo("[Loading] Online services initializing... Time mark (sec): {:.3f}", RealTime());
@@ -90,7 +92,8 @@ Routine InitFirebase::Execute(const InitOperationsProgress&) {
   RemoteConfigsService& remoteConfigs = Register<RemoteConfigsService>();
   remoteConfigs.SetupDefaults();
   LogInfo("[Loading] Remote config initializing... Time mark (sec): {:.3f}", RealTime());
-  const auto* provider = VelkaroAnalyticsWrapper::Instance().GetAnalyticsProvider<FirebaseAnalyticsProvider>();
+  const auto* provider =
+      VelkaroAnalyticsWrapper::Instance().GetAnalyticsProvider<FirebaseAnalyticsProvider>();
   while (provider && !provider->isInitialized()) co_await NextFrame();
   const Task task = remoteConfigs.InitAsync(
       std::make_unique<outside::LocalRemoteConfig>(Platform::Get().DataFolder() / "RemoteConfig.json"));

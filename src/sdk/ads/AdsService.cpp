@@ -15,6 +15,7 @@
 #include "sdk/VelkaroSdkCore.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/BannerLayout.h"
+#include "ui/currency/UiCollectCurrencyService.h"
 #include "ui/hud/HudService.h"
 #include "ui/screens/UiService.h"
 
@@ -211,6 +212,8 @@ void AdsService::AddInterstitialReward() {
   const BigDouble reward = Shared<EconomicsData>::Get().InterstitialMinValue;
   LogInfo("[~ADS~] Add interstitial reward: {}", reward);
   Shared<RuntimeData>::Get().IncrementResourceValue(ResourceType::Gold, reward);
+  Shared<UiCollectCurrencyService>::Get().FakeFlyCurrency(ResourceType::Gold, InterstitialRewardIcons,
+                                                          Shared<HudService>::Get().Object().Position());
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@ namespace game {
 
 float OfflineRewardScreen::Show() {
   const BigDouble reward = GetComponent<OfflineReward>(rewards->First()).RewardValue;
-  rewardLabel->SetText(fmt::format("<sprite={}> +{}", SpriteIndexOf(ResourceType::Gold), ToIdleGameFormat(reward)));
+  rewardLabel->SetText(
+      fmt::format("<sprite={}> +{}", SpriteIndexOf(ResourceType::Gold), ToIdleGameFormat(reward)));
   adsButtonLabel->SetText(fmt::format("Get x{}", offlineRewardAdsMultiplier));
   return UiScreenWithAnimation::Show();
 }

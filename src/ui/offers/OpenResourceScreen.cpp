@@ -5,9 +5,9 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/tween/UiTweens.h"
 #include "ui/screens/UiService.h"
 #include "ui/widgets/Bindings.h"
 

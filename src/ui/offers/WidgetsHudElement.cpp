@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/UiRect.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/UiRect.h"
 #include "ui/offers/OfferItemHud.h"
 
 namespace game {

@@ -19,7 +19,8 @@ const X2ProfitData& Tuning() { return Shared<EconomicsData>::Get().X2Profit; }
 
 float X2ProfitScreen::Show() {
   isShow = true;
-  gemsLabel->SetText(fmt::format("<sprite index={}> {}", SpriteIndexOf(ResourceType::Gem), Tuning().GemsPrice));
+  gemsLabel->SetText(
+      fmt::format("<sprite index={}> {}", SpriteIndexOf(ResourceType::Gem), Tuning().GemsPrice));
   UpdateView(true);
   return UiScreenWithAnimation::Show();
 }
@@ -39,7 +40,8 @@ void X2ProfitScreen::OnFrame() {
 }
 
 void X2ProfitScreen::UpdateView(bool isImmediately) {
-  const float timeLeft = runningEffects->IsEmpty() ? 0 : GetComponent<X2Profit>(runningEffects->First()).TimeLeft;
+  const float timeLeft =
+      runningEffects->IsEmpty() ? 0 : GetComponent<X2Profit>(runningEffects->First()).TimeLeft;
   timerLabel->SetText(ToClockFormat(timeLeft));
   uiProgressBar->UpdateFill(timeLeft / Tuning().MaxTimeInSeconds(), isImmediately);
 }

@@ -17,8 +17,8 @@ struct X2Profit;
 /// Shows the running double-profit effect, and lengthens it by a step for each ad.
 class X2ProfitScreen final : public UiScreenWithAnimation {
  public:
-  STORED_FIELDS_EXTENDING(UiScreenWithAnimation, uiProgressBar, timerLabel, closeButton, adsButton, gemsButton,
-                          gemsLabel)
+  STORED_FIELDS_EXTENDING(UiScreenWithAnimation, uiProgressBar, timerLabel, closeButton, adsButton,
+                          gemsButton, gemsLabel)
 
   UiScreenType ScreenType() const override { return UiScreenType::X2Profit; }
   float Show() override;

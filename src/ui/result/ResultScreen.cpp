@@ -3,10 +3,10 @@
 #include "core/IdleGameFormat.h"
 #include "economy/resources/ResourcesData.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/tween/UiTweens.h"
 #include "flow/state/RuntimeData.h"
 #include "presentation/sound/SoundHelper.h"
 #include "sdk/ads/AdsService.h"
@@ -79,9 +79,10 @@ void ResultScreen::SetOffering(bool isOffering) {
 
 void ResultScreen::StartShowNoThanksButtonTween(float delay) {
   showNoThanksButtonTween.Kill();
-  showNoThanksButtonTween = TweenAlpha(*noThanksCanvas, NoThanksAlpha, FadeSeconds)
-                                .Delayed(delay)
-                                .OnComplete(*this, [this] { closeButton->SetEnabled(true); });
+  showNoThanksButtonTween =
+      TweenAlpha(*noThanksCanvas, NoThanksAlpha, FadeSeconds).Delayed(delay).OnComplete(*this, [this] {
+        closeButton->SetEnabled(true);
+      });
 }
 
 void ResultScreen::Multiply() {

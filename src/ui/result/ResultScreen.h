@@ -13,12 +13,12 @@ namespace game {
 
 class MultiplyBar;
 
-/// Offers to multiply the battle's gold for an ad. It changes `GoldCollected` in place; the level flow credits
-/// that once the screen has closed.
+/// Offers to multiply the battle's gold for an ad. It changes `GoldCollected` in place; the level flow
+/// credits that once the screen has closed.
 class ResultScreen final : public UiScreenWithAnimation {
  public:
-  STORED_FIELDS_EXTENDING(UiScreenWithAnimation, closeButton, multiplyButton, tapToContinueButton, multiplyBar,
-                          noThanksCanvas, tapToContinueCanvas, rewardLabel, rewardMultiplyLabel)
+  STORED_FIELDS_EXTENDING(UiScreenWithAnimation, closeButton, multiplyButton, tapToContinueButton,
+                          multiplyBar, noThanksCanvas, tapToContinueCanvas, rewardLabel, rewardMultiplyLabel)
 
   UiScreenType ScreenType() const override { return UiScreenType::Result; }
   void Init() override;

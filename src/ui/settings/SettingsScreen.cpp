@@ -37,7 +37,8 @@ void SettingsScreen::Init() {
 }
 
 float SettingsScreen::Show() {
-  const auto found = std::ranges::find(GameLanguages, Shared<LocalizationService>::Get().ChoosingGameLanguage());
+  const auto found =
+      std::ranges::find(GameLanguages, Shared<LocalizationService>::Get().ChoosingGameLanguage());
   languageIndex = found == GameLanguages.end() ? -1 : static_cast<int>(found - GameLanguages.begin());
   return UiScreenWithAnimation::Show();
 }
@@ -50,7 +51,8 @@ void SettingsScreen::OnEnable() {
   SwitchOnToggle<VibrationService>(owner, *vibrationToggle);
   OnClick(owner, *previousLanguageButton, [this] { ChooseLanguage(languageIndex - 1); });
   OnClick(owner, *nextLanguageButton, [this] { ChooseLanguage(languageIndex + 1); });
-  OnClick(owner, *privacyPolicyButton, [] { outside::OpenLink(VelkaroSdkCore::Settings().privacyPolicyLink); });
+  OnClick(owner, *privacyPolicyButton,
+          [] { outside::OpenLink(VelkaroSdkCore::Settings().privacyPolicyLink); });
   OnClick(owner, *termOfUseButton, [] { outside::OpenLink(VelkaroSdkCore::Settings().termsOfServiceLink); });
 }
 
