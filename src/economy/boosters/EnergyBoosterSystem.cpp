@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-const EnergyBoosterData& Tuning() { return Shared<EconomicsData>::Get().EnergyBooster; }
+const EnergyBoosterData& EnergyTuning() { return Shared<EconomicsData>::Get().EnergyBooster; }
 HudService& Hud() { return Shared<HudService>::Get(); }
 
 }  // namespace
@@ -45,17 +45,17 @@ bool EnergyBoosterSystem::CheckBoosterActivity() {
     windowStart.reset();
     save.GetEnergyBoosterCount = 0;
   }
-  return save.ProfitableBattleCount >= Tuning().ActivateBattleCount &&
+  return save.ProfitableBattleCount >= EnergyTuning().ActivateBattleCount &&
          save.GetEnergyBoosterCount < remote.EnergyBoosterCount();
 }
 
 void EnergyBoosterSystem::Offer() const {
-  const bool isGenerous = skipBoosterCount > Tuning().EnableHightCoefficientCount;
-  const float seconds = isGenerous ? Tuning().HightCoefficient : Tuning().DefaultCoefficient;
+  const bool isGenerous = skipBoosterCount > EnergyTuning().EnableHightCoefficientCount;
+  const float seconds = isGenerous ? EnergyTuning().HightCoefficient : EnergyTuning().DefaultCoefficient;
   const BigDouble foodPerSecond =
       UpgradesHelper::GetCurrentFoodGenerating(Shared<RuntimeData>::Get().PlayerEraId());
   const int amount = static_cast<int>((foodPerSecond * seconds).ToDouble());
-  Post(EnergyBooster{std::max(amount, Tuning().MinEnergyCount)});
+  Post(EnergyBooster{std::max(amount, EnergyTuning().MinEnergyCount)});
   Hud().ShowHudElement(HudElementType::EnergyBooster);
 }
 

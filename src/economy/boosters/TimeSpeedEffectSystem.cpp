@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-const TimeSpeedBoosterData& Tuning() { return Shared<EconomicsData>::Get().TimeSpeedBooster; }
+const TimeSpeedBoosterData& TimeSpeedTuning() { return Shared<EconomicsData>::Get().TimeSpeedBooster; }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void TimeSpeedEffectSystem::Run(EcsSystems&) {
 }
 
 bool TimeSpeedEffectSystem::IsOpenEffect() const {
-  return Shared<SaveData>::Get().ProfitableBattleCount >= Tuning().ActivateBattleCount;
+  return Shared<SaveData>::Get().ProfitableBattleCount >= TimeSpeedTuning().ActivateBattleCount;
 }
 
 int TimeSpeedEffectSystem::CreateTimeSpeedEffect() {
@@ -50,7 +50,7 @@ int TimeSpeedEffectSystem::CreateTimeSpeedEffect() {
 
 void TimeSpeedEffectSystem::Apply(int entity) const {
   AddOrGetComponent<Active>(entity);
-  GetComponent<TimeSpeedEffect>(entity).TimeLeft = Tuning().TimeInSeconds;
+  GetComponent<TimeSpeedEffect>(entity).TimeLeft = TimeSpeedTuning().TimeInSeconds;
   SoundHelper::PlayUiSound(SoundId::UiButtonActivated);
   RemoveComponent<ApplyEvent>(entity);
 }
@@ -60,7 +60,7 @@ void TimeSpeedEffectSystem::CountDown(int entity) const {
   float& multiplier = Shared<RuntimeData>::Get().TimeSpeedMultiplier;
   if (timeLeft > 0) {
     timeLeft -= FrameTime();
-    multiplier = Tuning().Multiplier;
+    multiplier = TimeSpeedTuning().Multiplier;
   } else {
     multiplier = 1;
     RemoveComponent<Active>(entity);

@@ -13,14 +13,14 @@
 namespace game {
 namespace {
 
-const X2ProfitData& Tuning() { return Shared<EconomicsData>::Get().X2Profit; }
+const X2ProfitData& X2ProfitTuning() { return Shared<EconomicsData>::Get().X2Profit; }
 
 }  // namespace
 
 float X2ProfitScreen::Show() {
   isShow = true;
   gemsLabel->SetText(
-      fmt::format("<sprite index={}> {}", SpriteIndexOf(ResourceType::Gem), Tuning().GemsPrice));
+      fmt::format("<sprite index={}> {}", SpriteIndexOf(ResourceType::Gem), X2ProfitTuning().GemsPrice));
   UpdateView(true);
   return UiScreenWithAnimation::Show();
 }
@@ -43,7 +43,7 @@ void X2ProfitScreen::UpdateView(bool isImmediately) {
   const float timeLeft =
       runningEffects->IsEmpty() ? 0 : GetComponent<X2Profit>(runningEffects->First()).TimeLeft;
   timerLabel->SetText(ToClockFormat(timeLeft));
-  uiProgressBar->UpdateFill(timeLeft / Tuning().MaxTimeInSeconds(), isImmediately);
+  uiProgressBar->UpdateFill(timeLeft / X2ProfitTuning().MaxTimeInSeconds(), isImmediately);
 }
 
 void X2ProfitScreen::RequestAd() {
@@ -57,7 +57,8 @@ void X2ProfitScreen::AddStep() {
   Shared<GameAnalyticsService>::Get().SendEvent(AnalyticKeys::GetX2ProfitAds);
   if (runningEffects->IsEmpty()) return;
   float& timeLeft = GetComponent<X2Profit>(runningEffects->First()).TimeLeft;
-  timeLeft = std::clamp(timeLeft + Tuning().StepTimeInSeconds(), 0.0f, Tuning().MaxTimeInSeconds());
+  timeLeft =
+      std::clamp(timeLeft + X2ProfitTuning().StepTimeInSeconds(), 0.0f, X2ProfitTuning().MaxTimeInSeconds());
 }
 
 }  // namespace game
