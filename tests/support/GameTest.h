@@ -6,14 +6,16 @@
 #include <optional>
 
 #include "core/entities/Filter.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/scene/SceneObject.h"
 #include "flow/save/SaveData.h"
-#include "flow/startup/Application.h"
 #include "flow/state/RuntimeData.h"
+#include "playtest/driver/Playtest.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 namespace game {
+
+using playtest::Target;
 
 /// The whole game, headless, on a data folder of its own. A test begins with `Start` or `StartFrom`. Files
 /// that it writes to `assets` before that take the place of the game's.
@@ -28,10 +30,7 @@ class GameTest : public testing::Test {
     Launch();
     AwaitGameMode();
   }
-  void Launch() {
-    application.reset();
-    application.emplace(platform, std::vector{assets.Path});
-  }
+  void Launch() { player.Launch(); }
 
   /// Starts from a save that has these members: `StartFrom(R"("TimelineIndex": 1, "SummonLevel": 2)")`.
   void StartFrom(std::string_view saveMembers) {
@@ -41,10 +40,7 @@ class GameTest : public testing::Test {
   }
 
   /// Ends the game as closing its window does, and as killing its process does.
-  void Quit() {
-    application->Quit();
-    Kill();
-  }
+  void Quit() { player.Quit(); }
   void Kill() { application.reset(); }
 
   void Restart() {
@@ -52,16 +48,13 @@ class GameTest : public testing::Test {
     Start();
   }
 
-  void RunFrames(int count) {
-    for (int i = 0; i < count; ++i) application->RunFrame();
-  }
-  void RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }
+  void RunFrames(int count) { player.RunFrames(count); }
+  void RunSeconds(float seconds) { player.Wait(seconds); }
 
   /// Throws when the time runs out first.
   void RunUntil(const std::function<bool()>& isReached, float maxSeconds = 60) {
-    for (int frames = FramesIn(maxSeconds); !isReached(); application->RunFrame()) {
-      if (--frames < 0) throw std::runtime_error("The game did not get there in time");
-    }
+    if (!player.WaitUntil(isReached, maxSeconds))
+      throw std::runtime_error("The game did not get there in time");
   }
   void AwaitGameMode() {
     RunUntil([this] { return application->IsInGameMode(); });
@@ -73,11 +66,10 @@ class GameTest : public testing::Test {
   LogCapture log;
   TemporaryFolder data;
   TemporaryFolder assets;
-  HeadlessPlatform platform{{.DataFolder = data.Path}};
-  std::optional<Application> application;
-
- private:
-  int FramesIn(float seconds) const { return std::lround(seconds * platform.Settings.FrameRate); }
+  /// Touches the game: `player.Tap(Target::Object("StartBattleButton"))`.
+  playtest::Playtest player{{.DataFolder = data.Path}, {assets.Path}};
+  HeadlessPlatform& platform = player.Device;
+  std::optional<Application>& application = player.Game;
 };
 
 }  // namespace game

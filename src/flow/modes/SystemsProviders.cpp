@@ -2,9 +2,15 @@
 
 #include "battle/abilities/AbilitiesSystem.h"
 #include "battle/behaviour/CleanupBehaviorTreeOwnersSystem.h"
+#include "battle/camera/CameraShakeSystem.h"
+#include "battle/camera/CameraSystem.h"
+#include "battle/camera/ChangeCameraSnapshotSystem.h"
 #include "battle/damage/DamageSystem.h"
 #include "battle/damage/RewardOnDamageSystem.h"
 #include "battle/health/HealthSystem.h"
+#include "battle/input/CleanupEventsSystem.h"
+#include "battle/input/MainGameplayPlayerInputSystem.h"
+#include "battle/level/LevelFlowSystem.h"
 #include "battle/movement/FollowingSystem.h"
 #include "battle/movement/LinearMovementSystem.h"
 #include "battle/movement/MovementToPointSystem.h"
@@ -13,6 +19,9 @@
 #include "battle/movement/RotationSystem.h"
 #include "battle/movement/SpeedModifierSystem.h"
 #include "battle/projectiles/ProjectileSystem.h"
+#include "battle/session/BattleSessionSystem.h"
+#include "battle/session/BuildingSystem.h"
+#include "battle/session/DecorationSystem.h"
 #include "battle/targeting/AttackTargetOwnerSystem.h"
 #include "battle/units/ApplyUnitsParametersSystem.h"
 #include "battle/units/PlayerUnitSpawnSystem.h"
@@ -22,6 +31,7 @@
 #include "battle/units/UnitsCreationSystem.h"
 #include "battle/units/UnitsDestructionSystem.h"
 #include "battle/units/UnitsNavigationSystem.h"
+#include "battle/waves/EnemyUnitGenerationSystem.h"
 #include "core/contacts/PhysicsEventsCleanUpSystem.h"
 #include "core/lifecycle/CleanupSequenceOwnerSystem.h"
 #include "core/lifecycle/DestroySystem.h"
@@ -31,6 +41,11 @@
 #include "core/timers/TimerSystem.h"
 #include "economy/boosters/EnergyBoosterSystem.h"
 #include "economy/boosters/TimeSpeedEffectSystem.h"
+#include "economy/coins/BattleRewardSystem.h"
+#include "economy/eras/EraSystem.h"
+#include "economy/keys/KeysSystem.h"
+#include "economy/resources/ResourceGenerationSystem.h"
+#include "economy/upgrades/ApplyUpgradesSystem.h"
 #include "flow/save/AutoSaveProgressSystem.h"
 #include "flow/save/LastSessionSystem.h"
 #include "flow/save/SaveAndLoadProgressSystem.h"
@@ -63,13 +78,22 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   // clang-format off
   systems.Add<HybridEntitiesFlowSystem>();                  // 1
   systems.Add<MusicAndAmbientSystem>();                     // 2
+  systems.Add<MainGameplayPlayerInputSystem>();             // 4
   systems.Add<LastSessionSystem>();                         // 5
   systems.Add<SaveAndLoadProgressSystem>();                 // 6
+  systems.Add<LevelFlowSystem>();                           // 7
   systems.Add<TimerSystem>();                               // 8
+  systems.Add<KeysSystem>();                                // 9
+  systems.Add<BattleSessionSystem>();                       // 10
+  systems.Add<ChangeCameraSnapshotSystem>();                // 11
+  systems.Add<CameraSystem>();                              // 12
+  systems.Add<ApplyUpgradesSystem>();                       // 13
   systems.Add<UnlockableSystem>();                          // 15
   systems.Add<UnitsNavigationSystem>();                     // 16
   systems.Add<UnitAvoidingSystem>();                        // 17
+  systems.Add<ResourceGenerationSystem>();                  // 18
   systems.Add<PlayerUnitSpawnSystem>();                     // 19
+  systems.Add<EnemyUnitGenerationSystem>();                 // 20
   systems.Add<UnitsCreationSystem>();                       // 21
   systems.Add<ApplyUnitsParametersSystem>();                // 22
   systems.Add<AttackTargetOwnerSystem>();                   // 23
@@ -79,7 +103,11 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<ProjectileSystem>();                          // 27
   systems.Add<HealthSystem>();                              // 28
   systems.Add<DamageSystem>();                              // 29
+  systems.Add<BuildingSystem>();                            // 30
+  systems.Add<DecorationSystem>();                          // 31
   systems.Add<RewardOnDamageSystem>();                      // 32
+  systems.Add<BattleRewardSystem>();                        // 33
+  systems.Add<CameraShakeSystem>();                         // 34
   systems.Add<EnergyBoosterSystem>();                       // 35
   systems.Add<TimeSpeedEffectSystem>();                     // 36
   systems.Add<SpeedModifierSystem>();                       // 40
@@ -87,6 +115,7 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<LinearMovementSystem>();                      // 42
   systems.Add<MovementToPointSystem>();                     // 43
   systems.Add<FollowingSystem>();                           // 44
+  systems.Add<EraSystem>();                                 // 45
   systems.Add<UnitsDestructionSystem>();                    // 46
   systems.Add<VfxDestructionSystem>();                      // 47
   systems.Add<UnitAnnouncersSystem>();                      // 48
@@ -112,6 +141,7 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<AnimationEventCleanUpSystem>();               // 68
   systems.Add<CleanupSequenceOwnerSystem>();                // 69
   systems.Add<CleanupBehaviorTreeOwnersSystem>();           // 70
+  systems.Add<CleanupEventsSystem>();                       // 71
   systems.Add<DestroySystem>();                             // 72
   systems.Add<ChangeGameplayStateSystem>();                 // 73
   systems.Add<AutoSaveProgressSystem>();                    // 74
@@ -126,10 +156,14 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   // clang-format off
   systems.Add<HybridEntitiesFlowSystem>();                  // 1
   systems.Add<MusicAndAmbientSystem>();                     // 2
+  systems.Add<MainGameplayPlayerInputSystem>();             // 4
   systems.Add<LastSessionSystem>();                         // 5
   systems.Add<SaveAndLoadProgressSystem>();                 // 6
   systems.Add<TimerSystem>();                               // 8
+  systems.Add<ChangeCameraSnapshotSystem>();                // 9
+  systems.Add<CameraSystem>();                              // 10
   systems.Add<UnitAvoidingSystem>();                        // 12
+  systems.Add<ResourceGenerationSystem>();                  // 13
   systems.Add<PlayerUnitSpawnSystem>();                     // 14
   systems.Add<UnitsCreationSystem>();                       // 16
   systems.Add<AttackTargetOwnerSystem>();                   // 18
@@ -139,12 +173,15 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   systems.Add<ProjectileSystem>();                          // 22
   systems.Add<HealthSystem>();                              // 23
   systems.Add<DamageSystem>();                              // 24
+  systems.Add<BuildingSystem>();                            // 25
+  systems.Add<CameraShakeSystem>();                         // 26
   systems.Add<TimeSpeedEffectSystem>();                     // 27
   systems.Add<SpeedModifierSystem>();                       // 29
   systems.Add<NavigationAgentMovementSystem>();             // 30
   systems.Add<LinearMovementSystem>();                      // 31
   systems.Add<MovementToPointSystem>();                     // 32
   systems.Add<FollowingSystem>();                           // 33
+  systems.Add<EraSystem>();                                 // 34
   systems.Add<UnitsDestructionSystem>();                    // 35
   systems.Add<VfxDestructionSystem>();                      // 37
   systems.Add<UnitAnnouncersSystem>();                      // 38
@@ -168,6 +205,7 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   systems.Add<AnimationEventCleanUpSystem>();               // 56
   systems.Add<CleanupSequenceOwnerSystem>();                // 57
   systems.Add<CleanupBehaviorTreeOwnersSystem>();           // 58
+  systems.Add<CleanupEventsSystem>();                       // 59
   systems.Add<DestroySystem>();                             // 60
   systems.Add<ChangeGameplayStateSystem>();                 // 61
   systems.Add<AutoSaveProgressSystem>();                    // 62

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/dungeon/DungeonsData.h"
+#include "economy/upgrades/UpgradesData.h"
 #include "flow/data/TimelinesData.h"
 #include "flow/save/SaveData.h"
 #include "flow/save/SaveJson.h"
@@ -81,8 +82,12 @@ void RepairStock(SaveData& save) {
       Clamp("Keys", *count, 0, MaxCount / 3);
   }
 
+  const EraId era = Shared<TimelinesData>::Get()[save.TimelineIndex].ErasIds[save.PlayerEraIndex];
   DropBadIds("Upgrades", save.Upgrades, &UpgradeSaveContent::Type);
-  for (UpgradeSaveContent& upgrade : save.Upgrades) Clamp("Upgrades", upgrade.Level);
+  for (UpgradeSaveContent& upgrade : save.Upgrades) {
+    const int levelCount = Shared<UpgradesData>::Get().Get(era, upgrade.Type).TotalLevelsCount();
+    Clamp("Upgrades", upgrade.Level, 0, levelCount - 1);
+  }
 }
 
 void RepairTimes(SaveData& save) {

@@ -1,12 +1,16 @@
 #include "flow/startup/SharedDataInitializer.h"
 
 #include "battle/abilities/UnitAbilitiesData.h"
+#include "battle/camera/CameraData.h"
 #include "battle/dungeon/DungeonsData.h"
 #include "battle/dungeon/UndeadUnitsData.h"
+#include "battle/input/InputData.h"
 #include "battle/units/EraUnitsData.h"
 #include "battle/units/UnitsSettingsData.h"
+#include "battle/waves/EnemyWaves.h"
 #include "core/pools/PrefabsLookup.h"
 #include "economy/eras/ErasData.h"
+#include "economy/keys/KeysData.h"
 #include "economy/offers/OffersData.h"
 #include "economy/resources/ResourcesData.h"
 #include "economy/upgrades/UpgradesData.h"
@@ -54,15 +58,19 @@ void InitializeStaticData() {
   Load<AudioData>("Data/");                                     // 3
   Load<TapticData>("Data/");                                    // 4
   Load<EconomicsData>("Data/");                                 // 5
+  Load<InputData>("Data/");                                     // 6
+  Load<CameraData>("Data/");                                    // 7
   Load<UiData>("Data/");                                        // 8
   Load<LevelsMapData>("Data/");                                 // 9
   Load<ResourcesData>("Data/");                                 // 10
+  Load<KeysData>("Data/");                                      // 11
   Load<OffersData>("Data/");                                    // 13
   Load<TimelinesData>("Data/Gameplay/Timelines/");              // 19
   Load<ErasData>("Data/Gameplay/Eras/");                        // 20
   Load<UnitAbilitiesData>("Data/Gameplay/Units/");              // 21
   Load<EraUnitsData>("Data/Gameplay/Units/");                   // 22
   Load<UnitsSettingsData>("Data/Gameplay/Units/");              // 23
+  Load<EnemyWaves>("Data/Gameplay/EnemyWaves/");                // 24
   Load<UpgradesData>("Data/Gameplay/Upgrades/");                // 25
   Load<DungeonsData>("Data/Gameplay/Dungeons/");                // 26
   Load<UndeadUnitsData>("Data/Gameplay/Dungeons/");             // 27
