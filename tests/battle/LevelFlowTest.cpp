@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "support/GameTest.h"
-#include "ui/screens/UiService.h"
 
 namespace game {
 namespace {
@@ -15,7 +14,7 @@ namespace {
 class LevelFlowTest : public GameTest {
  protected:
   void BeginBattle() {
-    RunFrames(3);
+    AwaitInput();
     Runtime().NextGameplayState = GameplayState::Battle;
     RunFrames(1);
   }
@@ -28,7 +27,7 @@ class LevelFlowTest : public GameTest {
 
   void AwaitBase() {
     RunUntil([] { return Runtime().GameplayState == GameplayState::Base; }, 300);
-    RunUntil([] { return Shared<UiService>::Get().IsInputEnabled(); });
+    AwaitInput();
   }
 
   static float DistanceToPose(CameraSnapshotType type) {

@@ -57,13 +57,14 @@ TEST_F(EraTest, TheEnemyStopsAtBothEndsAndEachWinCountsOnce) {
 
 TEST_F(EraTest, TwoRequestsAtATimelinesEndTravelOnce) {
   StartFrom(R"("TimelineIndex": 0, "PlayerEraIndex": 5)");
+  AwaitInput();
   Send(GoToNextEraRequest{TeamId::Player});
   Send(GoToNextEraRequest{TeamId::Player});
   EXPECT_FALSE(Shared<UiService>::Get().IsInputEnabled());
   player.WaitFor(Target::Text("Travel to Universe 2"));
-  RunUntil([] { return Shared<UiService>::Get().IsInputEnabled(); });
+  AwaitInput();
 
-  EXPECT_EQ(Runtime().PlayerEraId(), EraId::Era2_1);
+  ASSERT_EQ(Runtime().PlayerEraId(), EraId::Era2_1);
   EXPECT_EQ(NextEra()->EraId, EraId::Era2_2);
 }
 

@@ -12,6 +12,7 @@
 #include "playtest/driver/Playtest.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
+#include "ui/screens/UiService.h"
 
 namespace game {
 
@@ -58,6 +59,11 @@ class GameTest : public testing::Test {
   }
   void AwaitGameMode() {
     RunUntil([this] { return application->IsInGameMode(); });
+  }
+
+  /// Runs until the title screen has gone and nothing else blocks the input.
+  void AwaitInput() {
+    RunUntil([] { return Shared<UiService>::Get().IsInputEnabled(); });
   }
 
   static RuntimeData& Runtime() { return Shared<RuntimeData>::Get(); }
