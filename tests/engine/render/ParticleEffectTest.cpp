@@ -55,6 +55,7 @@ TEST_F(ParticleEffectTest, EveryEffectOfTheGameEmitsWithoutUsingTheGamesRandomNu
   const std::vector<std::string> names = Assets::Get().List("Resources/Effects", ".json");
   ASSERT_THAT(names, testing::Contains("HitSparks"));
   for (const std::string& name : names) {
+    if (name.starts_with("Pooled/")) continue;  // These only add the game's components.
     auto& effect = LoadAsset<Template>("Effects/" + name).Instantiate(nullptr).GetComponent<ParticleEffect>();
     RunFrames(3);
     EXPECT_GT(effect.ParticleCount(), 0) << name;
