@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "flow/state/RuntimeData.h"
 #include "presentation/FeedbackTypes.h"
+#include "presentation/SoundTypes.h"
+#include "sdk/SdkTypes.h"
 #include "support/EngineTest.h"
 #include "ui/UiTypes.h"
 
@@ -22,7 +24,9 @@ class WorldTest : public EngineTest {
   WorldTest() {
     RegisterCoreTypes(TypeRegistry::Get());
     RegisterFeedbackTypes(TypeRegistry::Get());
+    RegisterSoundTypes(TypeRegistry::Get());
     RegisterGameUiTypes(TypeRegistry::Get());
+    RegisterSdkTypes(TypeRegistry::Get());
     Shared<EcsWorld>::Emplace();
     Shared<RuntimeData>::Emplace().MainCamera = SceneObject::Create("Camera").AddComponent<Camera>();
     LoadShared<PrefabsLookup>("Data/PrefabsLookup");
