@@ -1,4 +1,3 @@
-#include "engine/ui/UiRect.h"
 #include "presentation/music/MusicService.h"
 #include "sdk/PublisherTest.h"
 #include "sdk/ads/AdsManager.h"
@@ -145,7 +144,7 @@ TEST_F(AdsTest, ANewPlayerWaitsLongerForBoth) {
 
 TEST_F(AdsTest, NoButtonLiesUnderTheBanner) {
   StartWith();
-  RunUntil([] { return Shows("Placeholder ad"); });
+  player.WaitFor(Target::Text("Placeholder ad"));
   const float bannerTop = 130.0f * platform.Settings.ScreenSize.x / 1080;
   for (const UiSighting& each : InspectUi()) {
     if (each.IsLabel || !each.IsOnScreen) continue;

@@ -50,13 +50,13 @@ using ConsentTest = PublisherTest;
 TEST_F(ConsentTest, AFailedFormStartsTheGameWithoutConsentAndAsksAgain) {
   platform.Settings.Region = "FR";
   Launch();
-  RunUntil([] { return CanTap("GiveConsent"); });
+  player.WaitFor(Target::Object("GiveConsent"));
   Scenes::Get().Require<outside::ConsentForm>().StatusChanged.Raise(outside::ConsentStatus::UNKNOWN);
   AwaitGameMode();
   EXPECT_FALSE(Mediation().HasConsent());
 
   Launch();
-  RunUntil([] { return CanTap("GiveConsent"); });
+  player.WaitFor(Target::Object("GiveConsent"));
 }
 
 TEST_F(ConsentTest, TheLinksOpenTheShippedPagesAndAcceptNothing) {
@@ -67,7 +67,7 @@ TEST_F(ConsentTest, TheLinksOpenTheShippedPagesAndAcceptNothing) {
               testing::ElementsAre(testing::MatchesRegex("file:///.*/terms.html"), HasSubstr("privacy.html")));
 
   Launch();
-  RunUntil([] { return CanTap("AcceptTerms"); });
+  player.WaitFor(Target::Object("AcceptTerms"));
 }
 
 }  // namespace

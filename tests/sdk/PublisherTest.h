@@ -6,7 +6,6 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Loading.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Inspection.h"
 #include "outside/ads/LocalAdMediation.h"
 #include "sdk/ads/AdsService.h"
 #include "support/GameTest.h"
@@ -14,37 +13,20 @@
 
 namespace game {
 
-/// The whole game, with a finger, and with a view of what the local outside services got.
+/// The whole game, with a view of what the local outside services got.
 class PublisherTest : public GameTest {
  protected:
   using Quirks = outside::LocalAdMediation::Quirks;
 
-  static std::optional<Vec2> TouchPointOf(std::string_view name) {
-    for (const UiSighting& each : InspectUi()) {
-      if (!each.IsLabel && each.Name == name && each.TouchPoint) return each.TouchPoint;
-    }
-    return std::nullopt;
+  void Tap(const std::string& name) { player.Tap(Target::Object(name)); }
+  bool CanTap(const std::string& name) const {
+    const auto button = player.See(Target::Object(name));
+    return button && button->TouchPoint;
   }
-  static bool CanTap(std::string_view name) { return TouchPointOf(name).has_value(); }
-  static bool Shows(std::string_view text) {
-    return std::ranges::any_of(InspectUi(), [&](const UiSighting& each) {
-      return each.IsOnScreen && each.Text.find(text) != std::string::npos;
-    });
-  }
-
-  /// Waits until the button can be pressed and has stopped moving.
-  void Tap(std::string_view name) {
-    SCOPED_TRACE(name);
-    std::optional<Vec2> point;
-    RunUntil([&] { return std::exchange(point, TouchPointOf(name)) == point && point; }, 15);
-    platform.Press(*point);
-    RunFrames(1);
-    platform.Release(*point);
-    RunFrames(2);
-  }
+  bool Shows(const std::string& text) const { return player.See(Target::Text(text)).has_value(); }
 
   void WatchAd() {
-    RunUntil([] { return Shows("Reward earned!"); }, 15);
+    player.WaitFor(Target::Text("Reward earned!"));
     Tap("CloseAd");
   }
 

@@ -81,5 +81,41 @@ TEST_F(ResultScreenTest, SkippingComesLateAndMayBringAnInterstitial) {
   EXPECT_THAT(Events(), Contains("result_reward_skip"));
 }
 
+using BattleResultLongTest = PublisherTest;
+
+TEST_F(BattleResultLongTest, FromTheFourthProfitableBattleTheLootCanBeMultiplied) {
+  platform.Settings.FrameRate = 30;
+  StartFrom(R"("ProfitableBattleCount": 2)");
+  const auto fight = [this] {
+    Tap("StartBattleButton");
+    RunSeconds(1);
+    while (Runtime().GameplayState == GameplayState::Battle) player.TryTap(Target::Object("BuyType1"), 1);
+    RunUntil([this] { return CanTap("Multiply") || CanTap("StartBattleButton"); });
+  };
+  const auto expectCredited = [this](double gold) {
+    RunUntil([this] { return CanTap("StartBattleButton"); });
+    RunSeconds(3);
+    EXPECT_EQ(Stock(ResourceType::Gold), std::nearbyint(gold));
+  };
+
+  fight();
+  ASSERT_FALSE(CanTap("Multiply"));
+  RunSeconds(3);
+
+  fight();
+  double gold = Stock(ResourceType::Gold);
+  Tap("Multiply");
+  gold += std::nearbyint(Stock(ResourceType::GoldCollected) * Scenes::Get().Require<MultiplyBar>().CurrentMultiplier());
+  WatchAd();
+  Tap("TapToContinue");
+  expectCredited(gold);
+
+  fight();
+  gold += Stock(ResourceType::GoldCollected);
+  Tap("NoThanks");
+  player.TryTap(Target::Object("CloseAd"), 1);
+  expectCredited(gold);
+}
+
 }  // namespace
 }  // namespace game

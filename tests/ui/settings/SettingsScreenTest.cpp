@@ -9,6 +9,7 @@ using SettingsScreenTest = PublisherTest;
 
 TEST_F(SettingsScreenTest, EachSwitchTakesEffectAtOnceAndSurvivesAKill) {
   Start();
+  platform.PlayedHaptics.clear();
   Tap("OpenSettings");
   EXPECT_THAT(platform.PlayedHaptics, ElementsAre(HapticPreset::LightImpact));
   Tap("VibrationToggle");

@@ -1,0 +1,73 @@
+#include "engine/audio/AudioSource.h"
+#include "presentation/music/MusicService.h"
+#include "presentation/sound/SoundService.h"
+#include "support/GameTest.h"
+#include "support/Recording.h"
+
+namespace game {
+namespace {
+
+class BattleSoundLongTest : public GameTest {
+ protected:
+  void SetUp() override {
+    platform.Settings.FrameRate = 30;
+    Start();
+    RunSeconds(2);
+    Audio::Get().StartRecording();
+  }
+
+  /// What the next seconds sound like, once the effect of a switch has settled.
+  Recording Listen(float seconds) {
+    RunSeconds(0.5f);
+    Audio::Get().TakeRecording();
+    RunSeconds(seconds);
+    return {};
+  }
+
+  /// Buys units until the battle is over.
+  void Fight() {
+    RunSeconds(1);
+    while (Runtime().GameplayState == GameplayState::Battle) player.TryTap(Target::Object("BuyType1"), 1);
+    RunUntil([] { return Runtime().GameplayState == GameplayState::Base; });
+  }
+
+  static SoundService& Sounds() { return Shared<SoundService>::Get(); }
+  static MusicService& Music() { return Shared<MusicService>::Get(); }
+};
+
+TEST_F(BattleSoundLongTest, ACrowdedBattleIsLoudAndNeverClips) {
+  const float ambience = Listen(3).Level();
+  EXPECT_GT(ambience, 0.001f);
+
+  player.Tap(Target::Object("StartBattleButton"));
+  RunSeconds(1);
+  Runtime().ChangeResourceValue(ResourceType::Food, 200);
+  Fight();
+  RunSeconds(3);
+  const Recording battle;
+  EXPECT_GT(battle.Level(), 2 * ambience);
+  EXPECT_LT(battle.Peak(), 1);
+}
+
+TEST_F(BattleSoundLongTest, TheMusicLastsAsLongAsTheBattle) {
+  Sounds().TurnOff();
+  EXPECT_TRUE(Listen(2).IsSilent());
+  player.Tap(Target::Object("StartBattleButton"));
+  RunUntil([] { return Music().Object().GetComponent<AudioSource>().IsPlaying(); });
+  EXPECT_GT(Listen(4).Level(), 0.02f);
+  Fight();
+  EXPECT_TRUE(Listen(2).IsSilent());
+}
+
+TEST_F(BattleSoundLongTest, TheTwoSwitchesTogetherSilenceEverything) {
+  Music().TurnOff();
+  player.Tap(Target::Object("StartBattleButton"));
+  EXPECT_FALSE(Listen(2).IsSilent());
+  Sounds().TurnOff();
+  Listen(0);
+  Fight();
+  EXPECT_TRUE(Recording().IsSilent());
+}
+
+}  // namespace
+}  // namespace game
