@@ -115,7 +115,8 @@ TEST_F(SoundTest, UiSoundsFillTheirChannelsAndThenYieldToImportantOnes) {
 TEST_F(SoundTest, ATrackStoppedWhileItLoadsStaysStopped) {
   auto& music = *services.FindInChildren<MusicService>();
   const auto& source = music.Object().GetComponent<AudioSource>();
-  const MusicPlaylist playlist{{{"assets/Resources/music/Battle.wav"}, {"assets/Resources/music/Missing.wav"}}};
+  const MusicPlaylist playlist{
+      {{"assets/Resources/music/Battle.wav"}, {"assets/Resources/music/Missing.wav"}}};
   music.LoadAndPlayTrackFromPlayList(playlist, 0);
   music.StopPlayTrack();
   RunFrames(5);

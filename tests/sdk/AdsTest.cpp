@@ -18,7 +18,8 @@ class AdsTest : public PublisherTest {
     Ads().OnRewardedVideoFailed.Subscribe(owner, [this] { ++noAdCount; });
   }
   void Request(RewardedOptions options = {}) {
-    Ads().ShowRewarded("test", owner, [this](bool isReceived) { completions.push_back(isReceived); }, options);
+    Ads().ShowRewarded(
+        "test", owner, [this](bool isReceived) { completions.push_back(isReceived); }, options);
   }
   void TearDown() override { EXPECT_THAT(log.Errors, ElementsAre()); }
 

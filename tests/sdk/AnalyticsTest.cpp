@@ -30,7 +30,9 @@ class AnalyticsTest : public EngineTest {
   static void Deliver(VelkaroAnalyticsWrapper& wrapper) {
     if (wrapper.IsInitialized()) wrapper.HandleEvents();
   }
-  std::string Journal(const std::string& name) const { return folder.Read("data/analytics/" + name + ".jsonl"); }
+  std::string Journal(const std::string& name) const {
+    return folder.Read("data/analytics/" + name + ".jsonl");
+  }
 
   VelkaroSdkSettings& settings = *VelkaroSdkSettings::Load();
 };

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ConsentCase{"US", "AcceptTerms", true, R"("eea":"0","ad_personalization":"1","ad_user_data":"1")"},
         ConsentCase{"DE", "GiveConsent", true, R"("eea":"1","ad_personalization":"1","ad_user_data":"1")"},
-        ConsentCase{"DE", "RefuseConsent", false, R"("eea":"1","ad_personalization":"0","ad_user_data":"0")"}),
+        ConsentCase{"DE", "RefuseConsent", false,
+                    R"("eea":"1","ad_personalization":"0","ad_user_data":"0")"}),
     [](const auto& info) { return info.param.Answer; });
 
 using ConsentTest = PublisherTest;
@@ -63,8 +64,8 @@ TEST_F(ConsentTest, TheLinksOpenTheShippedPagesAndAcceptNothing) {
   Launch();
   Tap("TermsOfService");
   Tap("PrivacyPolicy");
-  ASSERT_THAT(platform.OpenedLinks,
-              testing::ElementsAre(testing::MatchesRegex("file:///.*/terms.html"), HasSubstr("privacy.html")));
+  ASSERT_THAT(platform.OpenedLinks, testing::ElementsAre(testing::MatchesRegex("file:///.*/terms.html"),
+                                                         HasSubstr("privacy.html")));
 
   Launch();
   player.WaitFor(Target::Object("AcceptTerms"));

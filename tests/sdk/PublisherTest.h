@@ -49,7 +49,9 @@ class PublisherTest : public GameTest {
     return names;
   }
 
-  static float Volume(const char* parameter) { return LoadAsset<AudioMixer>("Audio/Mixer").Parameter(parameter); }
+  static float Volume(const char* parameter) {
+    return LoadAsset<AudioMixer>("Audio/Mixer").Parameter(parameter);
+  }
   static double Stock(ResourceType type) { return Runtime().GetResourceValue(type).ToDouble(); }
   static outside::LocalAdMediation& Mediation() { return Scenes::Get().Require<outside::LocalAdMediation>(); }
   static AdsService& Ads() { return Shared<AdsService>::Get(); }

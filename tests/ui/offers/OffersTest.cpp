@@ -55,7 +55,8 @@ TEST_F(OffersTest, FreeCashIsDeclinedOrAccepted) {
   Tap("WatchAd");
   WatchAd();
   EXPECT_TRUE(Has<ApplyEvent>(offer));
-  EXPECT_THAT(Events(), testing::IsSupersetOf({"offer_widget_tap_free_cash", "free_cash_skip", "free_cash_claim"}));
+  EXPECT_THAT(Events(),
+              testing::IsSupersetOf({"offer_widget_tap_free_cash", "free_cash_skip", "free_cash_claim"}));
 }
 
 TEST_F(OffersTest, TicketsLengthenDoubleProfitUpToItsLimitAndUnlockTheButton) {

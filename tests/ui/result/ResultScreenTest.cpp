@@ -105,7 +105,8 @@ TEST_F(BattleResultLongTest, FromTheFourthProfitableBattleTheLootCanBeMultiplied
   fight();
   double gold = Stock(ResourceType::Gold);
   Tap("Multiply");
-  gold += std::nearbyint(Stock(ResourceType::GoldCollected) * Scenes::Get().Require<MultiplyBar>().CurrentMultiplier());
+  gold += std::nearbyint(Stock(ResourceType::GoldCollected) *
+                         Scenes::Get().Require<MultiplyBar>().CurrentMultiplier());
   WatchAd();
   Tap("TapToContinue");
   expectCredited(gold);
