@@ -11,6 +11,7 @@
 #include "battle/abilities/UnitAbilitiesData.h"
 #include "battle/behaviour/BehaviourTree.h"
 #include "battle/damage/RewardOnDamage.h"
+#include "battle/dungeon/UndeadUnitsGenerator.h"
 #include "battle/health/HealProvider.h"
 #include "battle/health/Stamina.h"
 #include "battle/movement/MovementProviders.h"
@@ -33,7 +34,7 @@ void RegisterUnitTypes(TypeRegistry& types) {
                   MeleeAttackAbility, RangedAttackAbility, RunOnRoadAbility, UndeadRisenAbility>();
   types.Add<HealProvider, MovableProvider, NavigationAgentMovementProvider, PhysicsBodyOwnerProvider,
             ProjectileProvider, UnitProvider>();
-  AddProviders<AbilitiesOwner, BehaviourTreeOwner, SpawnUnitsPoint, UndeadUnit, UnitAvoiding,
+  AddProviders<AbilitiesOwner, BehaviourTreeOwner, SpawnUnitsPoint, UndeadUnit, UndeadUnitsGenerator, UnitAvoiding,
                UnitNavigationLines, UnitView>(types);
   AddProviders<Attack, AttackTargetCustomPoint, AttackTargetCustomShape, AttackTargetOwner,
                CompositeProjectileAttack, MeleeAttack, NonAttackable, RangedAttack, Weapon>(types);

@@ -2,6 +2,7 @@
 
 #include "battle/abilities/UnitAnimations.h"
 #include "battle/movement/Movable.h"
+#include "battle/targeting/Attack.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitHelper.h"
 #include "core/pools/FactoryHelper.h"
@@ -61,6 +62,8 @@ void UndeadRisenAbility::Execute(int entity) const {
 void UndeadRisenAbility::OnExit(int entity) const {
   GetComponent<PhysicsBodyOwner>(entity).PhysicsBody->SetKinematic(false);
   UpdateOutlineColor(entity, 1);
+  // It rises behind the building line, and would fight unharmed from there if a foe stood within its reach.
+  RemoveComponent<NonAttackable>(entity);
 }
 
 }  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "battle/dungeon/DungeonDifficulty.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class BaseDungeonData;
+class WarningPointer;
+
+/// The card of one dungeon.
+class DungeonView final : public Component {
+ public:
+  STORED_FIELDS(dungeonNameLabel, keysLabel, lockedLabel, dungeonBackground, enterButton, fullUnlockedView, unlockedView, lockedView, warningPointer)
+
+  /// Returns whether the dungeon is locked. A locked card shows only when `isStillVisibleWhenLocked`.
+  bool Init(DungeonType type, bool isStillVisibleWhenLocked);
+  void UpdateView();
+
+ private:
+  void OnEnable() override;
+
+  void ShowLock();
+  void OpenEntryScreen() const;
+
+  Ref<Label> dungeonNameLabel, keysLabel, lockedLabel;
+  Ref<Image> dungeonBackground;
+  Ref<Button> enterButton;
+  Ref<SceneObject> fullUnlockedView, unlockedView, lockedView;
+  Ref<WarningPointer> warningPointer;
+  const BaseDungeonData* dungeon = nullptr;
+  bool isLockedStillVisible = false;
+  bool isLocked = true;
+};
+
+}  // namespace game
