@@ -5,6 +5,7 @@
 #include "ui/battle/BattleUiTypes.h"
 #include "ui/controlpanel/ControlPanelTypes.h"
 #include "ui/currency/CurrencyUiTypes.h"
+#include "ui/dungeon/DungeonUiTypes.h"
 #include "ui/evolution/EvolutionTypes.h"
 #include "ui/upgrades/UpgradesTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& types) {
   RegisterOfferUiTypes(types);
   RegisterCurrencyUiTypes(types);
   RegisterBattleUiTypes(types);
+  RegisterDungeonUiTypes(types);
   RegisterControlPanelTypes(types);
   RegisterUpgradesTypes(types);
   RegisterEvolutionTypes(types);

@@ -7,6 +7,10 @@
 #include "battle/camera/ChangeCameraSnapshotSystem.h"
 #include "battle/damage/DamageSystem.h"
 #include "battle/damage/RewardOnDamageSystem.h"
+#include "battle/dungeon/ApplyUndeadDungeonUnitsParametersSystem.h"
+#include "battle/dungeon/UndeadDestroyedUnitsSystem.h"
+#include "battle/dungeon/UndeadFlowSystem.h"
+#include "battle/dungeon/UndeadUnitsSystem.h"
 #include "battle/health/HealthSystem.h"
 #include "battle/input/CleanupEventsSystem.h"
 #include "battle/input/MainGameplayPlayerInputSystem.h"
@@ -159,13 +163,16 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   systems.Add<MainGameplayPlayerInputSystem>();             // 4
   systems.Add<LastSessionSystem>();                         // 5
   systems.Add<SaveAndLoadProgressSystem>();                 // 6
+  systems.Add<UndeadFlowSystem>();                          // 7
   systems.Add<TimerSystem>();                               // 8
   systems.Add<ChangeCameraSnapshotSystem>();                // 9
   systems.Add<CameraSystem>();                              // 10
   systems.Add<UnitAvoidingSystem>();                        // 12
   systems.Add<ResourceGenerationSystem>();                  // 13
   systems.Add<PlayerUnitSpawnSystem>();                     // 14
+  systems.Add<UndeadUnitsSystem>();                         // 15
   systems.Add<UnitsCreationSystem>();                       // 16
+  systems.Add<ApplyUndeadDungeonUnitsParametersSystem>();   // 17
   systems.Add<AttackTargetOwnerSystem>();                   // 18
   systems.Add<AbilitiesSystem>();                           // 19
   systems.Add<UnitNonAttackableSystem>();                   // 20
@@ -183,6 +190,7 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   systems.Add<FollowingSystem>();                           // 33
   systems.Add<EraSystem>();                                 // 34
   systems.Add<UnitsDestructionSystem>();                    // 35
+  systems.Add<UndeadDestroyedUnitsSystem>();                // 36
   systems.Add<VfxDestructionSystem>();                      // 37
   systems.Add<UnitAnnouncersSystem>();                      // 38
   systems.Add<HealthBarIndicatorSystem>();                  // 39

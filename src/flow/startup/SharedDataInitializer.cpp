@@ -4,6 +4,7 @@
 #include "battle/camera/CameraData.h"
 #include "battle/dungeon/DungeonsData.h"
 #include "battle/dungeon/UndeadUnitsData.h"
+#include "battle/dungeon/UndeadWaves.h"
 #include "battle/input/InputData.h"
 #include "battle/units/EraUnitsData.h"
 #include "battle/units/UnitsSettingsData.h"
@@ -74,6 +75,7 @@ void InitializeStaticData() {
   Load<UpgradesData>("Data/Gameplay/Upgrades/");                // 25
   Load<DungeonsData>("Data/Gameplay/Dungeons/");                // 26
   Load<UndeadUnitsData>("Data/Gameplay/Dungeons/");             // 27
+  Load<UndeadWaves>("Data/Gameplay/Dungeons/UndeadWaves/");     // 28
   // clang-format on
 }
 
