@@ -106,6 +106,7 @@ void ShowNewTimeline() {
   map.Shutdown();
   map.Init();
   hud.GetHudElement<HudElement>(HudElementType::EvolutionProgress)->UpdateView();
+  hud.GetHudElement<HudElement>(HudElementType::Dungeons)->UpdateView();
 }
 
 }  // namespace
