@@ -5,5 +5,6 @@ namespace bench {
 
 void MeasureEntities();
 void MeasureDrawing();
+void MeasureBattle();
 
 }  // namespace bench

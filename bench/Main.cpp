@@ -3,4 +3,5 @@
 int main() {
   bench::MeasureEntities();
   bench::MeasureDrawing();
+  bench::MeasureBattle();
 }
