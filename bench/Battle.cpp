@@ -13,11 +13,11 @@
 #include "battle/units/Unit.h"
 #include "battle/waves/EnemyUnitsGenerator.h"
 #include "core/spatial/Transformable.h"
-#include "engine/base/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "flow/state/RuntimeData.h"
 #include "playtest/driver/Playtest.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 namespace bench {
@@ -42,12 +42,11 @@ class QuietGame {
     player.WaitUntil([this] { return player.Game->IsInGameMode(); });
     RunFrames(SettlingFrames);
   }
-  ~QuietGame() { SetLogSink(formerSink); }
 
   void RunFrames(int count) { player.RunFrames(count); }
 
  private:
-  LogSink formerSink = SetLogSink([](LogLevel, std::string_view) {});
+  LogCapture log;
   TemporaryFolder data;
   playtest::Playtest player{{.DataFolder = data.Path, .FrameRate = 1 / FixedStep}};
 };
@@ -67,7 +66,8 @@ class Battle : public QuietGame {
 
   double FrameTime() {
     const double time = BestTime(Timings, [this] { RunFrames(FramesPerTiming); }) / FramesPerTiming;
-    if (Shared<RuntimeData>::Get().GameplayState != GameplayState::Battle) throw std::logic_error("The battle ended");
+    if (Shared<RuntimeData>::Get().GameplayState != GameplayState::Battle)
+      throw std::logic_error("The battle ended");
     return time;
   }
 
@@ -75,8 +75,11 @@ class Battle : public QuietGame {
   /// Three ranks of melee with a heavy here and there, and two of shooters. A larger army has a wider front.
   static void Enlist(TeamId team, int number, int files) {
     const int rank = number % Ranks, file = number / Ranks;
-    const UnitType type = rank >= 3 ? UnitType::Type2 : rank == 2 && file % 4 == 0 ? UnitType::Type3 : UnitType::Type1;
-    const Vec3 place{(1 + rank * Spacing) * (team == TeamId::Player ? -1 : 1), 0, (file - files / 2) * Spacing};
+    const UnitType type = rank >= 3                    ? UnitType::Type2
+                          : rank == 2 && file % 4 == 0 ? UnitType::Type3
+                                                       : UnitType::Type1;
+    const Vec3 place{(1 + rank * Spacing) * (team == TeamId::Player ? -1 : 1), 0,
+                     (file - files / 2) * Spacing};
     Post(CreateUnitRequest{&Shared<EraUnitsData>::Get().Get(EraId::Era1_1, type, team), place});
   }
 };
@@ -130,8 +133,8 @@ double BarePhysicsTime() {
     BareCrowd crowd(places);
     crowd.Step();
     best = std::min(best, BestTime(1, [&] {
-      for (int i = 0; i < FramesPerTiming; ++i) crowd.Step();
-    }));
+                      for (int i = 0; i < FramesPerTiming; ++i) crowd.Step();
+                    }));
   }
   return best / FramesPerTiming;
 }

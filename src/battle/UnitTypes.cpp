@@ -34,8 +34,8 @@ void RegisterUnitTypes(TypeRegistry& types) {
                   MeleeAttackAbility, RangedAttackAbility, RunOnRoadAbility, UndeadRisenAbility>();
   types.Add<HealProvider, MovableProvider, NavigationAgentMovementProvider, PhysicsBodyOwnerProvider,
             ProjectileProvider, UnitProvider>();
-  AddProviders<AbilitiesOwner, BehaviourTreeOwner, SpawnUnitsPoint, UndeadUnit, UndeadUnitsGenerator, UnitAvoiding,
-               UnitNavigationLines, UnitView>(types);
+  AddProviders<AbilitiesOwner, BehaviourTreeOwner, SpawnUnitsPoint, UndeadUnit, UndeadUnitsGenerator,
+               UnitAvoiding, UnitNavigationLines, UnitView>(types);
   AddProviders<Attack, AttackTargetCustomPoint, AttackTargetCustomShape, AttackTargetOwner,
                CompositeProjectileAttack, MeleeAttack, NonAttackable, RangedAttack, Weapon>(types);
   AddProviders<Health, HealthRecovery, RewardOnDamage, Stamina>(types);

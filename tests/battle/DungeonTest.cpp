@@ -43,16 +43,21 @@ class DungeonTest : public GameTest {
   }
 
   void SlayUndeadUntil(const std::function<bool()>& isReached) {
-    RunUntil([&] {
-      for (int undead : *Filter<UndeadUnit, Without<NonAttackable>>()) Post(InstantKillRequest{Pack(undead)});
-      return isReached();
-    }, 120);
+    RunUntil(
+        [&] {
+          for (int undead : *Filter<UndeadUnit, Without<NonAttackable>>())
+            Post(InstantKillRequest{Pack(undead)});
+          return isReached();
+        },
+        120);
   }
 
   static void RazeTheBase() { Post(InstantKillRequest{Pack(Filter<Building>()->First())}); }
   static KeyRuntimeData& Keys() { return Runtime().Keys[KeyType::UndeadKey]; }
   static UiScreenType Screen() { return Shared<UiService>::Get().CurrentScreenType(); }
-  static DungeonDifficulty LastOpened() { return Runtime().LastOpenedDungeonsDifficulties[DungeonType::Undead]; }
+  static DungeonDifficulty LastOpened() {
+    return Runtime().LastOpenedDungeonsDifficulties[DungeonType::Undead];
+  }
 };
 
 TEST_F(DungeonTest, TheCardIsLockedInTheFirstUniverse) {
@@ -65,7 +70,8 @@ TEST_F(DungeonTest, EveryFightHasAWave) {
   Start();
   const BaseDungeonData& dungeon = *Shared<DungeonsData>::Get().DungeonSet[DungeonType::Undead];
   EXPECT_EQ(dungeon.FinalStep().ToString(), "50");
-  for (auto step = DungeonDifficulty::First, last = DungeonDifficulty::Empty; step != last; last = std::exchange(step, dungeon.StepAfter(step))) {
+  for (auto step = DungeonDifficulty::First, last = DungeonDifficulty::Empty; step != last;
+       last = std::exchange(step, dungeon.StepAfter(step))) {
     EXPECT_GT(Shared<UndeadWaves>::Get()[step].TotalUnitsCount(), 0) << step.ToString();
   }
 }
@@ -73,21 +79,23 @@ TEST_F(DungeonTest, EveryFightHasAWave) {
 TEST_F(DungeonTest, AWonFightPaysItsOwnRewardAndOpensTheNext) {
   StartWithKeys(3, 2);
   Tap("OpenDungeon");
-  for (const char* arrow : {"PreviousFight", "PreviousFight", "PreviousFight", "PreviousFight", "NextFight"}) Tap(arrow);
+  for (const char* arrow : {"PreviousFight", "PreviousFight", "PreviousFight", "PreviousFight", "NextFight"})
+    Tap(arrow);
   EXPECT_TRUE(Shows("10"));
   const BigDouble gems = Runtime().GetResourceValue(ResourceType::Gem);
   Tap("EnterWithKey");
   AwaitMode(GameMode::DungeonUndeadGameplay);
 
-  SlayUndeadUntil([] { return Screen() == UiScreenType::DungeonResult; });
   const int total = Shared<UndeadWaves>::Get()[{1, 10}].TotalUnitsCount();
-  EXPECT_TRUE(Shows(fmt::format("Undead defeated: {0} / {0}", total)));
+  SlayUndeadUntil([&] { return Shows(fmt::format("Undead defeated: {0} / {0}", total)); });
+  RunUntil([] { return Screen() == UiScreenType::DungeonResult; });
   Tap("ClaimDungeonReward");
   AwaitMode(GameMode::MainGameplay);
   Kill();
   Start();
 
-  const Price reward = Shared<DungeonsData>::Get().DungeonSet[DungeonType::Undead]->GetFightData({1, 10}).Reward;
+  const Price reward =
+      Shared<DungeonsData>::Get().DungeonSet[DungeonType::Undead]->GetFightData({1, 10}).Reward;
   EXPECT_EQ(Runtime().GetResourceValue(ResourceType::Gem), gems + reward.Amount);
   EXPECT_EQ(LastOpened().ToString(), "14");
   EXPECT_EQ(Keys().FreeKeys, 2);
@@ -139,6 +147,7 @@ TEST_F(DungeonTest, AnAdBuysARunAndTheMorningBringsNewKeys) {
   StartWithKeys(0, 1);
   Tap("OpenDungeon");
   Tap("EnterWithAd");
+  RunSeconds(30);
   Tap("CloseAd");
   AwaitMode(GameMode::DungeonUndeadGameplay);
   Tap("Leave");
@@ -163,8 +172,9 @@ TEST_F(DungeonLongTest, TwentyVisitsLeaveTheMainModeAsItWas) {
       if (!sighting.IsLabel) buttons.push_back(sighting.Name);
     }
     const RuntimeData& runtimeData = Runtime();
-    return std::tuple(buttons, runtimeData.GameplayState, Filter<Building>()->Count(), CurrentWorld().AliveCount(),
-                      runtimeData.ResourceUpdated.SubscriberCount(), runtimeData.CurrentUnitsUpdated.SubscriberCount(),
+    return std::tuple(buttons, runtimeData.GameplayState, Filter<Building>()->Count(),
+                      CurrentWorld().AliveCount(), runtimeData.ResourceUpdated.SubscriberCount(),
+                      runtimeData.CurrentUnitsUpdated.SubscriberCount(),
                       runtimeData.CurrentDungeonDifficultyUpdated.SubscriberCount());
   };
   const auto visit = [this] {
@@ -174,6 +184,7 @@ TEST_F(DungeonLongTest, TwentyVisitsLeaveTheMainModeAsItWas) {
     AwaitMode(GameMode::MainGameplay);
     Tap("DungeonsTab");
     RunSeconds(0.5f);
+    log.Lines.clear();
   };
   StartWithKeys(30, 0);
   const auto before = state();
@@ -184,8 +195,7 @@ TEST_F(DungeonLongTest, TwentyVisitsLeaveTheMainModeAsItWas) {
   EXPECT_EQ(state(), before);
   EXPECT_EQ(Keys().FreeKeys, 10);
   EXPECT_EQ(Save().BattleCountBeforeWin, 0);
-  // The captured log grows a little.
-  EXPECT_LT(mallinfo2().uordblks, bytesBefore + 100'000);
+  EXPECT_LT(mallinfo2().uordblks, bytesBefore + 10'000);
 }
 
 }  // namespace

@@ -22,7 +22,15 @@ using enum UnitType;
 /// The real field between two battles, where no wave disturbs the units that a test puts there.
 class FightTest : public GameTest {
  protected:
+  /// The first era's shooter takes its stone in hand so shortly before the throw that a long frame spans
+  /// both.
   void Start() {
+    assets.Write("Resources/Units/Era1_1/Era1_1Ranged.json", R"({"Extends": "Units/Soldier", "Components": {
+      "ModelRenderer": {"Model": "Era1_1/Ranged"},
+      "AnimationController": {"animations": {"Default": "Idle", "States": {
+        "Idle": {"Length": 1}, "Run": {"Length": 1},
+        "RangedAttack": {"Length": 1, "Events": [
+          [0.42, "CreateProjectile"], [0.48, "StartProjectile"], [0.7, "AttackTailStarted"], [1, "AttackFinished"]]}}}}}})");
     GameTest::Start();
     RunFrames(2);
   }
@@ -149,7 +157,8 @@ TEST_P(FrameRateTest, EverySwingFinishesAndEveryProjectileHitsOnce) {
       SCOPED_TRACE(fmt::format("era {}, {}, against a building: {}", eraIndex, type, isAgainstBuilding));
       Save().PlayerEraIndex = eraIndex;
       if (!isAgainstBuilding) Create(Enemy, Type1, {6, 0, 1});
-      auto counts = Watch(Create(Player, type, {isAgainstBuilding ? 3 : -1, 0, 0}), 10.0f / GetParam().TimeSpeed);
+      auto counts =
+          Watch(Create(Player, type, {isAgainstBuilding ? 3 : -1, 0, 0}), 10.0f / GetParam().TimeSpeed);
 
       // The last swing may still be under way.
       const int blows = counts["Attack"] + counts["StartProjectile"];
@@ -167,8 +176,11 @@ TEST_P(FrameRateTest, EverySwingFinishesAndEveryProjectileHitsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, FrameRateTest,
-                         testing::Values(Pace{20, 1}, Pace{30, 1}, Pace{60, 1}, Pace{144, 1}, Pace{20, 3}, Pace{30, 3}, Pace{60, 3}, Pace{144, 3}),
-                         [](const auto& pace) { return fmt::format("{}FpsAtSpeed{}", pace.param.FrameRate, pace.param.TimeSpeed); });
+                         testing::Values(Pace{20, 1}, Pace{30, 1}, Pace{60, 1}, Pace{144, 1}, Pace{20, 3},
+                                         Pace{30, 3}, Pace{60, 3}, Pace{144, 3}),
+                         [](const auto& pace) {
+                           return fmt::format("{}FpsAtSpeed{}", pace.param.FrameRate, pace.param.TimeSpeed);
+                         });
 
 using FightLongTest = FightTest;
 

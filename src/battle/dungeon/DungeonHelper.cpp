@@ -15,7 +15,9 @@ const UndeadFightData& DungeonHelper::CurrentFight() {
   return CurrentDungeon().GetFightData(Shared<RuntimeData>::Get().CurrentDungeonDifficulty());
 }
 
-KeyRuntimeData& DungeonHelper::KeysOf(const BaseDungeonData& dungeon) { return Shared<RuntimeData>::Get().Keys[dungeon.KeyType()]; }
+KeyRuntimeData& DungeonHelper::KeysOf(const BaseDungeonData& dungeon) {
+  return Shared<RuntimeData>::Get().Keys[dungeon.KeyType()];
+}
 
 void DungeonHelper::SendEvent(std::string_view key) {
   const char* dungeonKey = AnalyticsHelper::GetDungeonKey(Shared<RuntimeData>::Get().CurrentDungeonType);

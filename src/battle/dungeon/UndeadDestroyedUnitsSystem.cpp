@@ -9,7 +9,8 @@ namespace game {
 
 void UndeadDestroyedUnitsSystem::Run(EcsSystems&) {
   for (int entity : *unitsFilter) {
-    if (TeamHelper::IsInTeam(entity, TeamId::Enemy)) ++Shared<RuntimeData>::Get().UndeadRuntimeData.DefeatedUndeadUnitsCount;
+    if (TeamHelper::IsInTeam(entity, TeamId::Enemy))
+      ++Shared<RuntimeData>::Get().UndeadRuntimeData.DefeatedUndeadUnitsCount;
   }
 }
 

@@ -32,8 +32,9 @@ constexpr float RewardIconSpread = 0.15f;
 void OfferUnits(const UndeadLevelData& level) {
   std::vector<CurrentUnitData> units;
   for (UnitType type : level.UnitsTypes) {
-    units.push_back({.UnitData = &Shared<UndeadUnitsData>::Get().Get(level.DungeonLevelNumber, type, TeamId::Player),
-                     .BuyPrice = level.GetBuyPrice(type)});
+    units.push_back(
+        {.UnitData = &Shared<UndeadUnitsData>::Get().Get(level.DungeonLevelNumber, type, TeamId::Player),
+         .BuyPrice = level.GetBuyPrice(type)});
   }
   Shared<RuntimeData>::Get().SetCurrentUnits(units);
 }
@@ -69,7 +70,8 @@ void UndeadFlowSystem::CreatePlayerBuilding(const UndeadLevelData& level) const 
 }
 
 void UndeadFlowSystem::StartFoodGenerators(const UndeadLevelData& level) const {
-  for (int entity : *resourceGeneratorFilter) GetComponent<ResourceGenerator>(entity).GeneratingTime = 1 / level.FoodGeneratingTime;
+  for (int entity : *resourceGeneratorFilter)
+    GetComponent<ResourceGenerator>(entity).GeneratingTime = 1 / level.FoodGeneratingTime;
   Post(ResetAllResourceGeneratorsRequest{.IsIgnoringStartResources = true});
 }
 
@@ -100,7 +102,8 @@ Routine UndeadFlowSystem::BattleEndCoroutine(bool isPlayerWon) {
   runtimeData.NextGameplayState = GameplayState::BattleEnd;
   runtimeData.CurrentWonTeamId = isPlayerWon ? TeamId::Player : TeamId::Enemy;
   const auto [level, fight] = runtimeData.CurrentDungeonDifficulty();
-  DungeonHelper::SendEvent(fmt::format("{}_{}_{}", level, fight, isPlayerWon ? AnalyticKeys::Win : AnalyticKeys::Fail));
+  DungeonHelper::SendEvent(
+      fmt::format("{}_{}_{}", level, fight, isPlayerWon ? AnalyticKeys::Win : AnalyticKeys::Fail));
 
   if (isPlayerWon) {
     runtimeData.IncrementLastOpenedDungeonDifficultyFightNumber(runtimeData.CurrentDungeonType);
@@ -128,8 +131,9 @@ Routine UndeadFlowSystem::PayReward() {
   Shared<RuntimeData>::Get().IncrementResourceValue(reward.ResourceType, reward.Amount);
   co_await Present(UiScreenType::DungeonResult);
 
-  currency.FlyCurrency(reward.ResourceType, reward.Amount, RewardIconCount, Shared<HudService>::Get().Object().Position(),
-                       [this] { isFlyComplete = true; }, {.CustomOffset = RewardIconSpread});
+  currency.FlyCurrency(reward.ResourceType, reward.Amount, RewardIconCount,
+                       Shared<HudService>::Get().Object().Position(), [this] { isFlyComplete = true; },
+                       {.CustomOffset = RewardIconSpread});
   co_await Until([this] { return isFlyComplete; });
   currency.DisableFakeCounter(this, reward.ResourceType);
 }

@@ -21,7 +21,8 @@ void Release(const EnemyWaveSpawnData& group, int place) {
   for (const auto& [type, count] : group.Units) {
     const UnitData& row = Shared<UndeadUnitsData>::Get().Get(level, type, GetComponent<Team>(place).Id);
     for (int i = 0; i < count; ++i) {
-      const Vec3 position{center.x, generator.StartY, center.z + Random().Range(generator.MinZ, generator.MaxZ)};
+      const Vec3 position{center.x, generator.StartY,
+                          center.z + Random().Range(generator.MinZ, generator.MaxZ)};
       Post(CreateUnitRequest{&row, position, TransformOf(place).Rotation()});
     }
   }

@@ -13,7 +13,8 @@ int UndeadWave::TotalUnitsCount() const {
 }
 
 void UndeadWaves::ReadRow(const Sheet::Row& row) {
-  const DungeonDifficulty step{row.Read("Level", ParsingHelper::ParseInt), row.Read("Fight", ParsingHelper::ParseInt)};
+  const DungeonDifficulty step{row.Read("Level", ParsingHelper::ParseInt),
+                               row.Read("Fight", ParsingHelper::ParseInt)};
   if (waves.empty() || waves.back().DungeonDifficulty != step) waves.emplace_back().DungeonDifficulty = step;
   waves.back().ReadRow(row);
 }

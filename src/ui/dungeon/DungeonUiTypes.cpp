@@ -17,7 +17,8 @@
 namespace game {
 
 void RegisterDungeonUiTypes(TypeRegistry& types) {
-  types.Add<DungeonResultScreen, DungeonView, DungeonsEnemiesDefeatedHudElement, DungeonsHudElement, EnterDungeonScreen, FailDungeonScreen, LeaveDungeonHudElement>();
+  types.Add<DungeonResultScreen, DungeonView, DungeonsEnemiesDefeatedHudElement, DungeonsHudElement,
+            EnterDungeonScreen, FailDungeonScreen, LeaveDungeonHudElement>();
 }
 
 }  // namespace game

@@ -17,7 +17,8 @@ class WarningPointer;
 /// The card of one dungeon.
 class DungeonView final : public Component {
  public:
-  STORED_FIELDS(dungeonNameLabel, keysLabel, lockedLabel, dungeonBackground, enterButton, fullUnlockedView, unlockedView, lockedView, warningPointer)
+  STORED_FIELDS(dungeonNameLabel, keysLabel, lockedLabel, dungeonBackground, enterButton, fullUnlockedView,
+                unlockedView, lockedView, warningPointer)
 
   /// Returns whether the dungeon is locked. A locked card shows only when `isStillVisibleWhenLocked`.
   bool Init(DungeonType type, bool isStillVisibleWhenLocked);

@@ -36,7 +36,8 @@ void DungeonsHudElement::UpdateView() {
 
 void DungeonsHudElement::UpdateTimer() {
   const auto resetTime = Shared<SaveData>::Get().NextKeysResetTimeLocal;
-  const auto seconds = static_cast<long long>(resetTime ? std::max((*resetTime - LocalNow()).TotalSeconds(), 0.0) : 0);
+  const auto seconds =
+      static_cast<long long>(resetTime ? std::max((*resetTime - LocalNow()).TotalSeconds(), 0.0) : 0);
   timerLabel->SetText(fmt::format("{:02}h {:02}m", seconds / 3600, seconds / 60 % 60));
   updateTimer = static_cast<float>(seconds % 60);
 }

@@ -46,8 +46,10 @@ void EnterDungeonScreen::OnEnable() {
   OnClick(WhileRunning(), *nextDifficultyButton, [] {
     if (!IsEntering()) Shared<RuntimeData>::Get().IncrementCurrentDungeonDifficultyFightNumber(false);
   });
-  OnClick(WhileRunning(), *enterButton, [this] { EnterWithKey(); }, SoundId::None);
-  OnClick(WhileRunning(), *enterAdsButton, [this] { EnterWithAd(); }, SoundId::None);
+  OnClick(
+      WhileRunning(), *enterButton, [this] { EnterWithKey(); }, SoundId::None);
+  OnClick(
+      WhileRunning(), *enterAdsButton, [this] { EnterWithAd(); }, SoundId::None);
   OnClick(WhileRunning(), *openInfoButton, [this] { infoView->SetActive(true); });
   OnClick(WhileRunning(), *closeInfoButton, [this] { infoView->SetActive(false); });
   CloseScreenOnClick(WhileRunning(), *closeButton);

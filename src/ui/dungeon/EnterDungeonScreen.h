@@ -12,7 +12,9 @@ namespace game {
 /// Lets the player pick a fight and enter it, for a key or for an ad.
 class EnterDungeonScreen final : public UiScreenWithAnimation {
  public:
-  STORED_FIELDS_EXTENDING(UiScreenWithAnimation, difficultyLabel, rewardLabel, keysLabel, previousDifficultyButton, nextDifficultyButton, enterButton, enterAdsButton, closeButton, openInfoButton, closeInfoButton, infoView)
+  STORED_FIELDS_EXTENDING(UiScreenWithAnimation, difficultyLabel, rewardLabel, keysLabel,
+                          previousDifficultyButton, nextDifficultyButton, enterButton, enterAdsButton,
+                          closeButton, openInfoButton, closeInfoButton, infoView)
 
   UiScreenType ScreenType() const override { return UiScreenType::EnterDungeon; }
   void Init() override;

@@ -10,8 +10,10 @@ namespace game {
 std::string KeysText(const BaseDungeonData& dungeon) {
   const KeyRuntimeData& keys = DungeonHelper::KeysOf(dungeon);
   const KeyData& kind = Shared<KeysData>::Get()[dungeon.KeyType()];
-  if (keys.GetFreeKeysCount() == 0) return fmt::format("<sprite=20> {0}/{1}", keys.AdsKeys, kind.MaxAdsKeysCount);
-  return fmt::format("<sprite={0}> {1}/{2}", kind.SpriteIndex, keys.GetFreeKeysCount(), kind.MaxFreeKeysCount);
+  if (keys.GetFreeKeysCount() == 0)
+    return fmt::format("<sprite=20> {0}/{1}", keys.AdsKeys, kind.MaxAdsKeysCount);
+  return fmt::format("<sprite={0}> {1}/{2}", kind.SpriteIndex, keys.GetFreeKeysCount(),
+                     kind.MaxFreeKeysCount);
 }
 
 }  // namespace game
