@@ -23,12 +23,8 @@ class BattleHudTest : public GameTest {
   }
 
   void Tap(const std::string& name) {
-    RunUntil([&] { return Find(name) && Find(name)->TouchPoint; });
-    RunSeconds(0.5f);
-    const Vec2 pixel = Find(name).value().TouchPoint.value();
-    platform.Press(pixel);
-    platform.Release(pixel);
-    RunFrames(3);
+    player.Tap(playtest::Target::Object(name));
+    RunFrames(2);
   }
 
   int PlayerUnitCount() const {
@@ -49,6 +45,44 @@ TEST_F(BattleHudTest, StartingABattleSwapsTheTabsForThePanel) {
   EXPECT_TRUE(IsVisible(HudElementType::GoldCollectedResource));
   EXPECT_FALSE(IsVisible(HudElementType::ControlPanel));
   EXPECT_FALSE(IsVisible(HudElementType::StartBattle));
+}
+
+TEST_F(BattleHudTest, AUnitButtonFillsUntilItIsAffordableAndThenBuysOnce) {
+  Start();
+  Tap("StartBattleButton");
+  RunSeconds(0.5f);
+  const auto& panel =
+      *Shared<HudService>::Get().GetHudElement<BattlePanelHudElement>(HudElementType::BattlePanel);
+  ASSERT_TRUE(panel.TryGetUnitButton(UnitType::Type1));
+  const Button& button = *panel.TryGetUnitButton(UnitType::Type1);
+  const auto& bar = *button.Object().FindInChildren<CellableUiProgressBar>();
+  const BigDouble price = Runtime().CurrentUnits()[0].BuyPrice.Amount;
+
+  Runtime().ChangeResourceValue(ResourceType::Food, price - 1);
+  RunFrames(2);
+  EXPECT_FALSE(button.IsInteractable);
+  EXPECT_GT(bar.ProgressBarFill, 1 - 1 / price.ToDouble());
+  EXPECT_LT(bar.ProgressBarFill, 1);
+
+  Tap("BuyType1");
+  EXPECT_LT(Runtime().GetResourceValue(ResourceType::Food), price);
+  EXPECT_EQ(PlayerUnitCount(), 1);
+  EXPECT_FALSE(Find("BuyType2")) << "a locked unit has no button";
+}
+
+TEST_F(BattleHudTest, ArrowsChooseAmongTheEnemyErasReached) {
+  Start();
+  RunSeconds(1);
+  EXPECT_FALSE(Find("PreviousEra"));
+
+  StartFrom(R"("EnemyEraIndex": 1, "UnlockedEnemyEras": [10, 20])");
+  RunSeconds(1);
+  EXPECT_FALSE(Find("NextEra").value().Button->IsInteractable);
+  Tap("PreviousEra");
+  RunUntil([] { return Save().EnemyEraIndex == 0; }, 5);
+  RunFrames(1);
+  EXPECT_FALSE(Find("PreviousEra").value().Button->IsInteractable);
+  EXPECT_TRUE(Find("NextEra").value().Button->IsInteractable);
 }
 
 }  // namespace
