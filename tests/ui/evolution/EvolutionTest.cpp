@@ -1,0 +1,168 @@
+#include "economy/eras/ErasData.h"
+#include "economy/upgrades/UpgradesHelper.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Inspection.h"
+#include "support/GameTest.h"
+#include "ui/hud/HudService.h"
+#include "ui/screens/UiService.h"
+#include "ui/widgets/bars/UIProgressBar.h"
+
+namespace game {
+
+namespace {
+
+using enum ResourceType;
+
+/// A player past the tutorial, between battles, who acts by touches.
+class EvolutionTest : public GameTest {
+ protected:
+  void StartAt(int timeline, int era, BigDouble gold) {
+    StartFrom(fmt::format(R"("TimelineIndex": {}, "PlayerEraIndex": {}, "OpenedControlItems": [120, 151])", timeline, era));
+    RunSeconds(2);
+    Runtime().ChangeResourceValue(Gold, gold);
+  }
+
+  static std::optional<Vec2> TouchPointOf(std::string_view name) {
+    for (const UiSighting& sighting : InspectUi()) {
+      if (sighting.Name == name && sighting.TouchPoint) return sighting.TouchPoint;
+    }
+    return std::nullopt;
+  }
+  static bool Sees(std::string_view text) {
+    return std::ranges::any_of(InspectUi(), [&](const UiSighting& sighting) {
+      return sighting.Text == text && sighting.IsOnScreen && !sighting.IsCovered && !sighting.Overflows;
+    });
+  }
+
+  /// Presses the first button of that name that can be pressed, and lets what follows settle.
+  void Press(std::string_view name, float holdSeconds = 0, float settleSeconds = 0.7f) {
+    const std::optional<Vec2> point = TouchPointOf(name);
+    if (!point) throw std::runtime_error(fmt::format("{} cannot be pressed", name));
+    platform.Press(*point);
+    RunSeconds(holdSeconds);
+    platform.Release(*point);
+    RunSeconds(settleSeconds);
+  }
+
+  static HudElement& Element(HudElementType type) { return *Shared<HudService>::Get().GetHudElement<HudElement>(type); }
+  static float BarFill() {
+    return Element(HudElementType::EvolutionProgress).Object().FindInChildren<UIProgressBar>()->ActualFill();
+  }
+  static BigDouble Stock(ResourceType type) { return Runtime().GetResourceValue(type); }
+};
+
+TEST_F(EvolutionTest, HoldingBuysUpgradesUntilTheGoldRunsOut) {
+  StartAt(0, 0, 0);
+  Press("UpgradesTab");
+  EXPECT_FALSE(TouchPointOf("Improve"));
+
+  const auto nextPrice = [] { return *UpgradesHelper::TryGetNextLevelPrice(EraId::Era1_1, UpgradeType::FoodGenerating); };
+  int& level = Runtime().UpgradeLevels[UpgradeType::FoodGenerating];
+  for (level = 0; level < 4; ++level) Runtime().IncrementResourceValue(Gold, nextPrice().Amount);
+  level = 0;
+  Press("Improve");
+  EXPECT_EQ(level, 1);
+  Press("Improve", 2);
+  EXPECT_EQ(level, 4);
+  EXPECT_EQ(Stock(Gold), BigDouble::Zero);
+  EXPECT_FALSE(TouchPointOf("Improve"));
+}
+
+TEST_F(EvolutionTest, UnlockedUnitsJoinTheArmy) {
+  StartAt(0, 0, 0);
+  for (UnitType type : {UnitType::Type2, UnitType::Type3}) {
+    Runtime().IncrementResourceValue(Gold, PlayerEra().GetUnlockPrice(type).Amount);
+  }
+  Press("UpgradesTab");
+  Press("UnlockUnit");
+  Press("UnlockUnit");
+  EXPECT_EQ(Stock(Gold), BigDouble::Zero);
+  ASSERT_EQ(Runtime().CurrentUnits().size(), 3u);
+  for (const CurrentUnitData& unit : Runtime().CurrentUnits()) EXPECT_FALSE(unit.IsLocked);
+}
+
+TEST_F(EvolutionTest, EvolvingRevealsAnEraAndKeepsOnlyTheGems) {
+  StartAt(0, 0, 0);
+  const BigDouble price = NextEra()->EvolvePrice.Amount;
+  Runtime().ChangeResourceValue(Gem, 7);
+  Runtime().ChangeResourceValue(Gold, price / 2);
+  Runtime().UpgradeLevels[UpgradeType::BaseHealth] = 3;
+  RunSeconds(1);
+  EXPECT_NEAR(BarFill(), 0.5f, 0.01f);
+  Press("EvolutionBar");
+  EXPECT_FALSE(TouchPointOf("EvolveNow"));
+
+  Runtime().ChangeResourceValue(Gold, price);
+  Press("EvolveNow");
+  EXPECT_FALSE(Shared<UiService>::Get().IsInputEnabled());
+  RunSeconds(3);
+  EXPECT_TRUE(Sees("Legions"));
+  EXPECT_FALSE(TouchPointOf("EvolveNow"));
+  Press("CloseMap");
+  EXPECT_EQ(BarFill(), 0);
+
+  Restart();
+  EXPECT_EQ(Save().PlayerEraIndex, 1);
+  EXPECT_EQ(Stock(Gold), BigDouble::Zero);
+  EXPECT_EQ(Stock(Gem), BigDouble(7));
+  EXPECT_EQ(Runtime().UpgradeLevels[UpgradeType::BaseHealth], 0);
+}
+
+TEST_F(EvolutionTest, ARestartInTheRevealLosesNothing) {
+  StartAt(0, 0, 1e9);
+  Press("MapTab");
+  Press("EvolveNow");
+  Restart();
+  RunSeconds(2);
+  EXPECT_EQ(Save().PlayerEraIndex, 0);
+  Press("MapTab");
+  EXPECT_TRUE(TouchPointOf("EvolveNow"));
+}
+
+TEST_F(EvolutionTest, TravelNeedsTheLastEnemyBeatenFromTheLastEra) {
+  StartAt(0, 4, 1e9);
+  Save().WinEnemyEras = CurrentTimelineEras();
+  Press("MapTab");
+  Press("EvolveNow", 0, 4);
+  Runtime().IncrementResourceValue(Gold, 1);
+  EXPECT_FALSE(TouchPointOf("Travel"));
+  EXPECT_TRUE(Sees("Win Steel first!"));
+
+  Press("CloseMap");
+  Save().WinEnemyEras = CurrentTimelineEras();
+  Press("MapTab");
+  Press("Travel", 0, 3);
+  EXPECT_TRUE(Sees("Travel to Universe 2"));
+  RunSeconds(4);
+  EXPECT_EQ(Runtime().PlayerEraId(), EraId::Era2_1);
+  Press("MapTab");
+  EXPECT_TRUE(Sees("Northmen"));
+}
+
+TEST_F(EvolutionTest, NothingIsOnOfferAtTheVeryEnd) {
+  StartAt(2, 5, 1e30);
+  Save().WinEnemyEras = CurrentTimelineEras();
+  Press("UpgradesTab");
+  Press("Evolve");
+  Runtime().IncrementResourceValue(Gem, 1);
+  EXPECT_TRUE(Sees("Starborn"));
+  EXPECT_FALSE(TouchPointOf("EvolveNow") || TouchPointOf("Travel"));
+}
+
+TEST_F(EvolutionTest, HastyTabsLeaveExactlyOnePanelOpen) {
+  StartAt(0, 0, 0);
+  const std::pair<const char*, HudElementType> tabs[] = {{"BattleTab", HudElementType::StartBattle},
+                                                         {"UpgradesTab", HudElementType::Upgrades},
+                                                         {"MapTab", HudElementType::LevelMap}};
+  for (std::string_view order : {"1010", "121212", "20210", "1201"}) {
+    for (char tab : order) Press(tabs[tab - '0'].first, 0, 0.05f);
+    Press("BankTab");  // Locked.
+    for (const auto& [name, panel] : tabs) {
+      EXPECT_EQ(Element(panel).Object().IsActive(), panel == tabs[order.back() - '0'].second) << order << name;
+    }
+  }
+}
+
+}  // namespace
+
+}  // namespace game
