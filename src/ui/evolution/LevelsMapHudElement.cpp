@@ -70,6 +70,7 @@ void LevelsMapHudElement::CreateBackgroundLayer() {
   SceneObject& content = contentView->Content->Object();
   auto& comingSoon = comingSoonPrefab->Instantiate<LevelsMapComingSoonPart>(&content);
   comingSoon.UiRectangle().SetAnchoredPosition(MapData().ComingSoonLevelsMapPartOffset);
+  comingSoon.Object().SetActive(!HasNextTimeline());
 
   // The layout runs from the top down.
   mapCells.resize(EraCount() + HasNextTimeline());

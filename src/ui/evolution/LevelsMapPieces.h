@@ -89,7 +89,7 @@ class LevelsMapLevelName final : public LevelsMapPiece {
 
 /// Lies over the cells and holds the markers, dots, pointer and bubbles.
 class LevelsMapLayer final : public LevelsMapPiece {};
-/// What closes the map at its top.
+/// What closes the last timeline's map at its top.
 class LevelsMapComingSoonPart final : public LevelsMapPiece {};
 class LevelsMapBlackHole final : public LevelsMapPiece {};
 

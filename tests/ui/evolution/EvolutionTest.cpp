@@ -1,7 +1,6 @@
 #include "economy/eras/ErasData.h"
 #include "economy/upgrades/UpgradesHelper.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Inspection.h"
 #include "support/GameTest.h"
 #include "ui/hud/HudService.h"
 #include "ui/screens/UiService.h"
@@ -22,25 +21,15 @@ class EvolutionTest : public GameTest {
     Runtime().ChangeResourceValue(Gold, gold);
   }
 
-  static std::optional<Vec2> TouchPointOf(std::string_view name) {
-    for (const UiSighting& sighting : InspectUi()) {
-      if (sighting.Name == name && sighting.TouchPoint) return sighting.TouchPoint;
-    }
-    return std::nullopt;
+  bool CanPress(const std::string& name) const {
+    const auto sighting = player.See(Target::Object(name));
+    return sighting && sighting->TouchPoint;
   }
-  static bool Sees(std::string_view text) {
-    return std::ranges::any_of(InspectUi(), [&](const UiSighting& sighting) {
-      return sighting.Text == text && sighting.IsOnScreen && !sighting.IsCovered && !sighting.Overflows;
-    });
-  }
+  bool Sees(const std::string& text) const { return player.See(Target::Text(text)).has_value(); }
 
-  /// Presses the first button of that name that can be pressed, and lets what follows settle.
-  void Press(std::string_view name, float holdSeconds = 0, float settleSeconds = 0.7f) {
-    const std::optional<Vec2> point = TouchPointOf(name);
-    if (!point) throw std::runtime_error(fmt::format("{} cannot be pressed", name));
-    platform.Press(*point);
-    RunSeconds(holdSeconds);
-    platform.Release(*point);
+  /// Presses the button, and lets what follows settle.
+  void Press(const std::string& name, float holdSeconds = 0, float settleSeconds = 0.7f) {
+    player.Hold(Target::Object(name), holdSeconds);
     RunSeconds(settleSeconds);
   }
 
@@ -53,8 +42,9 @@ class EvolutionTest : public GameTest {
 
 TEST_F(EvolutionTest, HoldingBuysUpgradesUntilTheGoldRunsOut) {
   StartAt(0, 0, 0);
+  Runtime().UpgradeLevels[UpgradeType::BaseHealth] = 30;  // Out of reach, so only food is on offer.
   Press("UpgradesTab");
-  EXPECT_FALSE(TouchPointOf("Improve"));
+  EXPECT_FALSE(CanPress("Improve"));
 
   const auto nextPrice = [] { return *UpgradesHelper::TryGetNextLevelPrice(EraId::Era1_1, UpgradeType::FoodGenerating); };
   int& level = Runtime().UpgradeLevels[UpgradeType::FoodGenerating];
@@ -65,7 +55,7 @@ TEST_F(EvolutionTest, HoldingBuysUpgradesUntilTheGoldRunsOut) {
   Press("Improve", 2);
   EXPECT_EQ(level, 4);
   EXPECT_EQ(Stock(Gold), BigDouble::Zero);
-  EXPECT_FALSE(TouchPointOf("Improve"));
+  EXPECT_FALSE(CanPress("Improve"));
 }
 
 TEST_F(EvolutionTest, UnlockedUnitsJoinTheArmy) {
@@ -90,14 +80,14 @@ TEST_F(EvolutionTest, EvolvingRevealsAnEraAndKeepsOnlyTheGems) {
   RunSeconds(1);
   EXPECT_NEAR(BarFill(), 0.5f, 0.01f);
   Press("EvolutionBar");
-  EXPECT_FALSE(TouchPointOf("EvolveNow"));
+  EXPECT_FALSE(CanPress("EvolveNow"));
 
   Runtime().ChangeResourceValue(Gold, price);
   Press("EvolveNow");
   EXPECT_FALSE(Shared<UiService>::Get().IsInputEnabled());
   RunSeconds(3);
   EXPECT_TRUE(Sees("Legions"));
-  EXPECT_FALSE(TouchPointOf("EvolveNow"));
+  EXPECT_FALSE(CanPress("EvolveNow"));
   Press("CloseMap");
   EXPECT_EQ(BarFill(), 0);
 
@@ -116,7 +106,7 @@ TEST_F(EvolutionTest, ARestartInTheRevealLosesNothing) {
   RunSeconds(2);
   EXPECT_EQ(Save().PlayerEraIndex, 0);
   Press("MapTab");
-  EXPECT_TRUE(TouchPointOf("EvolveNow"));
+  EXPECT_TRUE(CanPress("EvolveNow"));
 }
 
 TEST_F(EvolutionTest, TravelNeedsTheLastEnemyBeatenFromTheLastEra) {
@@ -125,8 +115,8 @@ TEST_F(EvolutionTest, TravelNeedsTheLastEnemyBeatenFromTheLastEra) {
   Press("MapTab");
   Press("EvolveNow", 0, 4);
   Runtime().IncrementResourceValue(Gold, 1);
-  EXPECT_FALSE(TouchPointOf("Travel"));
-  EXPECT_TRUE(Sees("Win Steel first!"));
+  EXPECT_FALSE(CanPress("Travel"));
+  EXPECT_TRUE(Sees("Win Age of Steel first!"));
 
   Press("CloseMap");
   Save().WinEnemyEras = CurrentTimelineEras();
@@ -146,7 +136,7 @@ TEST_F(EvolutionTest, NothingIsOnOfferAtTheVeryEnd) {
   Press("Evolve");
   Runtime().IncrementResourceValue(Gem, 1);
   EXPECT_TRUE(Sees("Starborn"));
-  EXPECT_FALSE(TouchPointOf("EvolveNow") || TouchPointOf("Travel"));
+  EXPECT_FALSE(CanPress("EvolveNow") || CanPress("Travel"));
 }
 
 TEST_F(EvolutionTest, HastyTabsLeaveExactlyOnePanelOpen) {
@@ -155,7 +145,7 @@ TEST_F(EvolutionTest, HastyTabsLeaveExactlyOnePanelOpen) {
                                                          {"UpgradesTab", HudElementType::Upgrades},
                                                          {"MapTab", HudElementType::LevelMap}};
   for (std::string_view order : {"1010", "121212", "20210", "1201"}) {
-    for (char tab : order) Press(tabs[tab - '0'].first, 0, 0.05f);
+    for (char tab : order) player.Tap(player.WaitFor(Target::Object(tabs[tab - '0'].first)).ScreenRect.Center());
     Press("BankTab");  // Locked.
     for (const auto& [name, panel] : tabs) {
       EXPECT_EQ(Element(panel).Object().IsActive(), panel == tabs[order.back() - '0'].second) << order << name;
