@@ -17,8 +17,8 @@ void TitleScreen::Show() {
 void TitleScreen::IncrementStartupStep(std::string_view stepName) {
   if (filledPoints < std::ssize(points)) points[filledPoints++]->Color = fillColor;
   if (stepName.empty()) return;
-  LogInfo("[Loading] Step \"{0}\" ({1}) finished. Time mark (sec): {2}", stepName, filledPoints,
-          static_cast<float>(RealTime()));
+  LogInfo("[Loading] Step \"{0}\" ({1}) finished. Time mark (sec): {2:.3f}", stepName, filledPoints,
+          RealTime());
 }
 
 float TitleScreen::Hide() {

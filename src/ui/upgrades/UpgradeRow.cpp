@@ -4,6 +4,7 @@
 #include "economy/upgrades/ApplyUpgradeRequest.h"
 #include "economy/upgrades/UpgradesData.h"
 #include "economy/upgrades/UpgradesHelper.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flow/state/BuyHelper.h"
@@ -19,6 +20,7 @@ UpgradeButton& UpgradeRow::ImproveButton() const { return *improveButton; }
 void UpgradeRow::Init(EraId era, game::UpgradeType type) {
   eraId = era;
   upgradeType = type;
+  Object().Name = ToString(type);
   upgradeIcon->Sprite = Shared<UpgradesData>::Get().Get(era, type).Icon();
   upgradeIcon->SetNativeSize();
   improveButton->OnPress.Subscribe(*this, [this] { Improve(); });

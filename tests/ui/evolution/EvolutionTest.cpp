@@ -1,3 +1,7 @@
+#include "battle/health/Health.h"
+#include "battle/session/Battlefield.h"
+#include "core/spatial/Team.h"
+#include "economy/eras/EraRequests.h"
 #include "economy/eras/ErasData.h"
 #include "economy/upgrades/UpgradesHelper.h"
 #include "engine/scene/SceneObject.h"
@@ -16,7 +20,8 @@ using enum ResourceType;
 class EvolutionTest : public GameTest {
  protected:
   void StartAt(int timeline, int era, BigDouble gold) {
-    StartFrom(fmt::format(R"("TimelineIndex": {}, "PlayerEraIndex": {}, "OpenedControlItems": [120, 151])", timeline, era));
+    StartFrom(fmt::format(R"("TimelineIndex": {}, "PlayerEraIndex": {}, "OpenedControlItems": [120, 151])",
+                          timeline, era));
     RunSeconds(2);
     Runtime().ChangeResourceValue(Gold, gold);
   }
@@ -33,7 +38,9 @@ class EvolutionTest : public GameTest {
     RunSeconds(settleSeconds);
   }
 
-  static HudElement& Element(HudElementType type) { return *Shared<HudService>::Get().GetHudElement<HudElement>(type); }
+  static HudElement& Element(HudElementType type) {
+    return *Shared<HudService>::Get().GetHudElement<HudElement>(type);
+  }
   static float BarFill() {
     return Element(HudElementType::EvolutionProgress).Object().FindInChildren<UIProgressBar>()->ActualFill();
   }
@@ -42,20 +49,50 @@ class EvolutionTest : public GameTest {
 
 TEST_F(EvolutionTest, HoldingBuysUpgradesUntilTheGoldRunsOut) {
   StartAt(0, 0, 0);
-  Runtime().UpgradeLevels[UpgradeType::BaseHealth] = 30;  // Out of reach, so only food is on offer.
   Press("UpgradesTab");
-  EXPECT_FALSE(CanPress("Improve"));
+  EXPECT_FALSE(CanPress("FoodGenerating/Improve"));
 
-  const auto nextPrice = [] { return *UpgradesHelper::TryGetNextLevelPrice(EraId::Era1_1, UpgradeType::FoodGenerating); };
+  const auto nextPrice = [] {
+    return *UpgradesHelper::TryGetNextLevelPrice(EraId::Era1_1, UpgradeType::FoodGenerating);
+  };
   int& level = Runtime().UpgradeLevels[UpgradeType::FoodGenerating];
   for (level = 0; level < 4; ++level) Runtime().IncrementResourceValue(Gold, nextPrice().Amount);
   level = 0;
-  Press("Improve");
+  Press("FoodGenerating/Improve");
   EXPECT_EQ(level, 1);
-  Press("Improve", 2);
+  Press("FoodGenerating/Improve", 2);
   EXPECT_EQ(level, 4);
   EXPECT_EQ(Stock(Gold), BigDouble::Zero);
-  EXPECT_FALSE(CanPress("Improve"));
+  EXPECT_FALSE(CanPress("FoodGenerating/Improve"));
+}
+
+TEST_F(EvolutionTest, BothUpgradesAreFeltInTheNextBattle) {
+  StartAt(0, 0, 1e6);
+  Press("UpgradesTab");
+  for (UpgradeType type : {UpgradeType::FoodGenerating, UpgradeType::BaseHealth}) {
+    Press(fmt::format("{}/Improve", type), 2);
+    EXPECT_GT(Runtime().UpgradeLevels[type], 10);
+  }
+  Press("BattleTab");
+  Press("StartBattleButton", 0, 2);
+  const BigDouble foodBefore = Stock(Food);
+  RunSeconds(10);
+  EXPECT_NEAR((Stock(Food) - foodBefore).ToDouble(),
+              10 * UpgradesHelper::GetCurrentFoodGenerating(EraId::Era1_1).ToDouble(), 1);
+  std::vector<BigDouble> healths;
+  const Filter<Building, Health> buildings;
+  for (int building : *buildings) healths.push_back(GetComponent<Health>(building).MaxHealth);
+  EXPECT_THAT(healths, testing::Contains(UpgradesHelper::GetCurrentBaseHealth(EraId::Era1_1)));
+}
+
+TEST_F(EvolutionTest, TheArrowsChooseAmongTheEnemiesReached) {
+  StartAt(0, 0, 0);
+  Post(GoToNextEraRequest{TeamId::Enemy});
+  Press("PreviousEra");
+  EXPECT_EQ(Save().EnemyEraIndex, 0);
+  Press("NextEra");
+  EXPECT_EQ(Save().EnemyEraIndex, 1);
+  EXPECT_FALSE(CanPress("NextEra"));
 }
 
 TEST_F(EvolutionTest, UnlockedUnitsJoinTheArmy) {
@@ -145,10 +182,12 @@ TEST_F(EvolutionTest, HastyTabsLeaveExactlyOnePanelOpen) {
                                                          {"UpgradesTab", HudElementType::Upgrades},
                                                          {"MapTab", HudElementType::LevelMap}};
   for (std::string_view order : {"1010", "121212", "20210", "1201"}) {
-    for (char tab : order) player.Tap(player.WaitFor(Target::Object(tabs[tab - '0'].first)).ScreenRect.Center());
+    for (char tab : order)
+      player.Tap(player.WaitFor(Target::Object(tabs[tab - '0'].first)).ScreenRect.Center());
     Press("BankTab");  // Locked.
     for (const auto& [name, panel] : tabs) {
-      EXPECT_EQ(Element(panel).Object().IsActive(), panel == tabs[order.back() - '0'].second) << order << name;
+      EXPECT_EQ(Element(panel).Object().IsActive(), panel == tabs[order.back() - '0'].second)
+          << order << name;
     }
   }
 }
