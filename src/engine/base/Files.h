@@ -14,8 +14,9 @@ std::string ReadFile(const std::filesystem::path& file);
 /// device dies.
 void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
 
-/// Moves a file that cannot be used out of the way of the next write, to a new name beside it that begins with
-/// its own. No file is ever replaced. Logs the outcome instead of throwing, and returns false on failure.
+/// Moves a file that cannot be used out of the way of the next write, to a new name beside it that begins
+/// with its own. No file is ever replaced. Logs the outcome instead of throwing, and returns false on
+/// failure.
 bool SetFileAside(const std::filesystem::path& file);
 
 /// The text without the mark that some editors put before UTF-8.

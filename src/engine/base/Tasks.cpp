@@ -30,7 +30,8 @@ Task Tasks::Start(const Trackable& owner, Action work, Action then) {
 }
 
 Task Tasks::Delay(const Trackable& owner, double seconds, Action then) {
-  pending.push_back({owner.Life(), RealTime() + seconds, {}, std::move(then), Task(TaskStatus::Succeeded), Task()});
+  pending.push_back(
+      {owner.Life(), RealTime() + seconds, {}, std::move(then), Task(TaskStatus::Succeeded), Task()});
   return pending.back().Whole;
 }
 

@@ -40,8 +40,9 @@ class Tasks final : public Module<Tasks> {
   /// may post, with a ticket that was taken on the main thread.
   void Post(Ticket owner, Action action);
 
-  /// Runs `work` on a worker, then `then` on the main thread. The task fails instead if the work throws, and is
-  /// canceled if its owner ends first. The work must own all that it touches, as it may outlive the engine.
+  /// Runs `work` on a worker, then `then` on the main thread. The task fails instead if the work throws, and
+  /// is canceled if its owner ends first. The work must own all that it touches, as it may outlive the
+  /// engine.
   Task Start(const Trackable& owner, Action work, Action then = {});
 
   /// Runs `then` on the main thread after that much real time, if its owner still lives.
