@@ -16,4 +16,10 @@ NAMED_ENUM(PassiveCardType, None = 0, SwordKingArthur = 1, TheBayeuxTapestry = 2
 NAMED_ENUM(PassiveCardEffectType, None = 0, AllUnitDamage = 1, AllUnitHealth = 5, BaseHealth = 6,
            GoldGained = 10);
 
+NAMED_ENUM(RarityType, None = 0, Common = 1, Rare = 5, Epic = 10, Legendary = 15);
+
+using PassiveCardTypeComparer = EnumComparer<PassiveCardType>;
+using PassiveCardEffectTypeComparer = EnumComparer<PassiveCardEffectType>;
+using RarityTypeComparer = EnumComparer<RarityType>;
+
 }  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/System.h"
+#include "economy/cards/CardTypes.h"
+#include "engine/base/OrderedMap.h"
+
+namespace game {
+
+struct ApplyCardEffectRequest;
+
+/// Keeps `RuntimeData::CardEffects` at the sums of the opened cards' effects.
+class ApplyCardEffectsSystem final : public UpdateSystem {
+ public:
+  void Init(EcsSystems& systems) override;
+  void Run(EcsSystems&) override;
+
+ private:
+  /// Replaces whatever the sums hold of the card by its current level.
+  void Apply(PassiveCardType card);
+
+  Filter<ApplyCardEffectRequest> requests;
+  OrderedMap<PassiveCardType, int> appliedLevels;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "economy/quests/BaseQuestData.h"
+
+#include "core/utilities/Collections.h"
+#include "economy/quests/QuestsData.h"
+#include "flow/save/SaveData.h"
+#include "flow/state/RuntimeData.h"
+#include "ui/localization/LocalizationSheets.h"
+
+namespace game {
+
+std::string BaseQuestData::HudText() const { return Translate(hudTextKey); }
+
+std::string BaseQuestData::TitleText() const { return Translate(titleTextKey); }
+
+void BaseQuestData::UpdateProgress(QuestProgressData& progress) {
+  progress.CurrentCount = std::min(progress.CurrentCount + TakeCount(), progress.TotalCount);
+}
+
+bool TryClaimQuest(QuestId id) {
+  QuestsProgress& progress = Shared<SaveData>::Get().QuestsProgress;
+  if (!Contains(progress.CompletedQuestsIds, id) || !AddUnique(progress.ClaimedQuestsIds, id)) return false;
+
+  const BaseQuestData& quest = *Shared<QuestsData>::Get().QuestIdsSet[id];
+  if (quest.RewardResourceType != ResourceType::None) {
+    Shared<RuntimeData>::Get().IncrementResourceValue(quest.RewardResourceType, quest.ResourceReward);
+  }
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "economy/quests/DailyQuestsSystem.h"
+
+#include "economy/DailyReset.h"
+#include "economy/quests/BaseQuestData.h"
+#include "flow/remote/RemoteConfigsService.h"
+#include "flow/save/SaveData.h"
+
+namespace game {
+namespace {
+
+void ResetDailyQuests() {
+  QuestsProgress& progress = Shared<SaveData>::Get().QuestsProgress;
+  progress = {};
+  progress.QuestsLeft = Shared<RemoteConfigsService>::Get().DailyQuestsCount();
+  progress.NextResetTimeLocal = GetNextResetTime();
+}
+
+}  // namespace
+
+void DailyQuestsSystem::Init(EcsSystems& systems) {
+  UpdateSystem::Init(systems);
+  if (!Shared<SaveData>::Get().QuestsProgress.NextResetTimeLocal) ResetDailyQuests();
+}
+
+void DailyQuestsSystem::Run(EcsSystems&) {
+  RemoveAllEntities(*events);
+  const std::optional<DateTime> resetTime = Shared<SaveData>::Get().QuestsProgress.NextResetTimeLocal;
+  if (TakeRequests(*requests) || !resetTime || LocalNow() >= *resetTime) {
+    ResetDailyQuests();
+    Post(DailyQuestsResetEvent{});
+  }
+}
+
+}  // namespace game
