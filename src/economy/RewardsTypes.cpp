@@ -10,8 +10,10 @@ namespace game {
 void RegisterRewardsTypes(TypeRegistry& types) {
   types.Add<ShopService>();
   types.AddFamily<BaseShopItem, CurrencyShopItem, SoftCurrencyShopItem, RewardChestShopItem>();
-  types.AddFamily<BaseCostValue, CoinsCostValue, HardCurrencyCostValue, AdsCostValue, TicketsCostValue, FreeCostValue>();
-  types.AddFamily<BaseQuestData, CollectedResourcesQuestData, SpawnQuestData, DefeatQuestData, WatchAdQuestData>();
+  types.AddFamily<BaseCostValue, CoinsCostValue, HardCurrencyCostValue, AdsCostValue, TicketsCostValue,
+                  FreeCostValue>();
+  types.AddFamily<BaseQuestData, CollectedResourcesQuestData, SpawnQuestData, DefeatQuestData,
+                  WatchAdQuestData>();
 }
 
 }  // namespace game

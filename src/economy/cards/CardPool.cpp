@@ -9,10 +9,12 @@ namespace game {
 void CardPool::Fill(const SaveData& save) {
   const CardsData& cardsData = Shared<CardsData>::Get();
   for (const PassiveCardData& card : cardsData.PassiveCards()) {
-    availablePassiveCardCounts.Add(card.PassiveCardType, cardsData.GetTotalCardsByLevels(cardsData.CardsLevelCount() - 1));
+    availablePassiveCardCounts.Add(card.PassiveCardType,
+                                   cardsData.GetTotalCardsByLevels(cardsData.CardsLevelCount() - 1));
   }
   for (const PassiveCardSaveContent& saved : save.PassiveCardsProgress) {
-    availablePassiveCardCounts[saved.PassiveCardType] -= cardsData.GetTotalCardsByLevels(saved.Level - 1) + saved.Count;
+    availablePassiveCardCounts[saved.PassiveCardType] -=
+        cardsData.GetTotalCardsByLevels(saved.Level - 1) + saved.Count;
   }
   for (const PassiveCardData& card : cardsData.PassiveCards()) {
     std::vector<PassiveCardType>& ofRarity = raritySet.GetOrAdd(card.RarityType);
@@ -32,7 +34,8 @@ float CardPool::AvailableShare(const std::vector<RareRandomValue>& weights) cons
 
 PassiveCardType CardPool::Draw(std::vector<RareRandomValue> weights) {
   std::erase_if(weights, [this](const RareRandomValue& row) { return !HasCardsOf(row.RarityType); });
-  const RarityType rarity = PickByWeight(weights, TotalWeight(weights), &RareRandomValue::RarityType, RarityType::None);
+  const RarityType rarity =
+      PickByWeight(weights, TotalWeight(weights), &RareRandomValue::RarityType, RarityType::None);
   if (rarity == RarityType::None) throw std::logic_error("There is no card left to draw");
 
   const PassiveCardType card = ListExtensions::GetRandomElement(raritySet[rarity]);

@@ -11,7 +11,8 @@ void SummonCardsGeneratorController::Init(const SaveData& save) {
 }
 
 void SummonCardsGeneratorController::UpdateWeight() {
-  rareRandomValues = Shared<RewardsData>::Get().SummonData().GetRareRandomValues(Shared<SaveData>::Get().SummonLevel);
+  rareRandomValues =
+      Shared<RewardsData>::Get().SummonData().GetRareRandomValues(Shared<SaveData>::Get().SummonLevel);
 }
 
 float CardsGeneratorController::GetWeight(RewardType chestType) const {

@@ -17,7 +17,9 @@ inline bool TryBuyCardUpgrade(PassiveCardType type) {
   return price && (price->IsEmpty() || BuyHelper::TryBuy(*price));
 }
 
-inline bool CanBuyPassiveCardUpgrade(PassiveCardType type) { return Shared<CardsService>::Get().CanUpgradeLevel(type); }
+inline bool CanBuyPassiveCardUpgrade(PassiveCardType type) {
+  return Shared<CardsService>::Get().CanUpgradeLevel(type);
+}
 
 }  // namespace CardsHelper
 

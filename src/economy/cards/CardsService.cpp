@@ -35,7 +35,8 @@ bool CardsService::CanUpgradeLevel(PassiveCardType type) const {
 }
 
 bool CardsService::AnyCardAvailableForUpgrade() const {
-  return std::ranges::any_of(PassiveCardsProgress, [this](const auto& card) { return CanUpgradeLevel(card.first); });
+  return std::ranges::any_of(PassiveCardsProgress,
+                             [this](const auto& card) { return CanUpgradeLevel(card.first); });
 }
 
 bool CardsService::HasCards() const {

@@ -12,12 +12,14 @@ void SummonData::ReadRow(const Sheet::Row& row) {
   }
   SummonLevels = static_cast<int>(SummonPoints.size());
   SummonPoints.push_back(row.Read("Points", ParsingHelper::ParseInt));
-  for (auto& [rarity, percent] : RaritySummonsData) percent.push_back(row.Read(ToString(rarity), ParsingHelper::ParseFloat));
+  for (auto& [rarity, percent] : RaritySummonsData)
+    percent.push_back(row.Read(ToString(rarity), ParsingHelper::ParseFloat));
 }
 
 std::vector<RareRandomValue> SummonData::GetRareRandomValues(int level) const {
   std::vector<RareRandomValue> values;
-  for (const auto& [rarity, percent] : RaritySummonsData) values.push_back({{percent.at(std::min(level, SummonLevels))}, rarity});
+  for (const auto& [rarity, percent] : RaritySummonsData)
+    values.push_back({{percent.at(std::min(level, SummonLevels))}, rarity});
   return values;
 }
 

@@ -18,7 +18,8 @@ constexpr float LowestRoll = 0.1f;
 
 Rewards PreparedRewards(const PreparedRewardData& prepared) {
   Rewards rewards;
-  for (const auto& [currency, value] : prepared.CurrencyRewards) rewards.push_back(std::make_shared<CurrencyReward>(currency, value));
+  for (const auto& [currency, value] : prepared.CurrencyRewards)
+    rewards.push_back(std::make_shared<CurrencyReward>(currency, value));
   for (const auto& [card, count] : prepared.CardRewards) {
     rewards.push_back(std::make_shared<CardReward>(Shared<CardsService>::Get().GetCardReward(card, count)));
   }
@@ -30,8 +31,10 @@ BigDouble RollAmount(CurrencyType currency) {
   if (!range) throw std::out_of_range(fmt::format("The reward table has no range for {}", currency));
   const BigDouble min = range->MinValue, max = range->MaxValue;
 
-  const float mantissa = Random().Range(static_cast<float>(min.Mantissa()), static_cast<float>(max.Mantissa()));
-  const float exponent = Random().Range(static_cast<float>(min.Exponent()), static_cast<float>(max.Exponent()));
+  const float mantissa =
+      Random().Range(static_cast<float>(min.Mantissa()), static_cast<float>(max.Mantissa()));
+  const float exponent =
+      Random().Range(static_cast<float>(min.Exponent()), static_cast<float>(max.Exponent()));
   BigDouble amount(mantissa, static_cast<std::int64_t>(exponent));
   if (currency == CurrencyType::Soft) amount = BigDouble::Round(amount, RoundModulus);
   return BigDouble::Clamp(amount, min, max);
@@ -40,7 +43,8 @@ BigDouble RollAmount(CurrencyType currency) {
 RewardType PickRewardType(const RewardChestData& chest, bool isLimitReached) {
   std::vector<RewardRandomValue> rows = chest.Rewards;
   for (RewardRandomValue& row : rows) {
-    if (row.RewardType == RewardType::Card) row.Weight = Shared<CardsService>::Get().GetRandomWeight(chest.RewardChestType);
+    if (row.RewardType == RewardType::Card)
+      row.Weight = Shared<CardsService>::Get().GetRandomWeight(chest.RewardChestType);
     if (row.RewardType == chest.LimitedRewardType && isLimitReached) row.Weight = 0;
   }
   const float total = TotalWeight(rows);
@@ -55,7 +59,8 @@ Rewards DrawRewards(const RewardChestData& chest) {
     const RewardType type = PickRewardType(chest, limitedCount >= chest.RewardCountLimit);
     if (type == chest.LimitedRewardType) ++limitedCount;
     if (type == RewardType::Card) {
-      rewards.push_back(std::make_shared<CardReward>(Shared<CardsService>::Get().GetCardReward(chest.RewardChestType)));
+      rewards.push_back(
+          std::make_shared<CardReward>(Shared<CardsService>::Get().GetCardReward(chest.RewardChestType)));
     } else if (type == RewardType::SoftCurrency) {
       const CurrencyType currency = chest.GetRandomCurrency();
       rewards.push_back(std::make_shared<CurrencyReward>(currency, RollAmount(currency)));
@@ -90,8 +95,11 @@ RewardsContainer ChestRewardsService::GenerateReward() {
   const PreparedRewardData* prepared = data.GetPreparedRewardData(kind, GetPreparedRewardIndex(kind));
 
   const int hash = ++lastHash;
-  return generatedRewards.Add(hash, {.Hash = hash, .IsPrepared = prepared != nullptr, .RewardChestType = kind,
-       .Rewards = prepared ? PreparedRewards(*prepared) : DrawRewards(data.RequireChestData(kind))});
+  return generatedRewards.Add(
+      hash, {.Hash = hash,
+             .IsPrepared = prepared != nullptr,
+             .RewardChestType = kind,
+             .Rewards = prepared ? PreparedRewards(*prepared) : DrawRewards(data.RequireChestData(kind))});
 }
 
 void ChestRewardsService::ClaimReward(int hash) {

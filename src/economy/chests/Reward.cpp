@@ -19,13 +19,16 @@ ResourceType ResourceOf(CurrencyType currency) {
 
 }  // namespace
 
-CurrencyReward::CurrencyReward(game::CurrencyType currencyType, BigDouble value) : CurrencyType(currencyType), Value(value) {
+CurrencyReward::CurrencyReward(game::CurrencyType currencyType, BigDouble value)
+    : CurrencyType(currencyType), Value(value) {
   Type = RewardType::SoftCurrency;
   Icon = Shared<ResourcesData>::Get()[ResourceOf(currencyType)].Sprite;
   Description = "+" + ToIdleGameFormat(value);
 }
 
-void CurrencyReward::Open() const { Shared<RuntimeData>::Get().IncrementResourceValue(ResourceOf(CurrencyType), Value); }
+void CurrencyReward::Open() const {
+  Shared<RuntimeData>::Get().IncrementResourceValue(ResourceOf(CurrencyType), Value);
+}
 
 void CardReward::Open() const { Shared<CardsService>::Get().AddCardReward(*this); }
 

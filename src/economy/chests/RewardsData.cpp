@@ -14,15 +14,18 @@ const Row* FindRow(const std::vector<Row>& rows, Key Row::*field, Key key) {
 }  // namespace
 
 RewardType RewardChestData::GetRandomReward() const {
-  return PickByWeight(Rewards, RewardsTotalWeight(), &RewardRandomValue::RewardType, RewardType::SoftCurrency);
+  return PickByWeight(Rewards, RewardsTotalWeight(), &RewardRandomValue::RewardType,
+                      RewardType::SoftCurrency);
 }
 
 CurrencyType RewardChestData::GetRandomCurrency() const {
-  return PickByWeight(CurrencyRewards, CurrencyTotalWeight(), &CurrencyRandomValue::CurrencyType, CurrencyType::Soft);
+  return PickByWeight(CurrencyRewards, CurrencyTotalWeight(), &CurrencyRandomValue::CurrencyType,
+                      CurrencyType::Soft);
 }
 
 RarityType RewardChestData::GetRandomRare() const {
-  return PickByWeight(RareEquipmentRewards, RareTotalWeight(), &RareRandomValue::RarityType, RarityType::Common);
+  return PickByWeight(RareEquipmentRewards, RareTotalWeight(), &RareRandomValue::RarityType,
+                      RarityType::Common);
 }
 
 RewardChestVisual RewardChestsVisualData::GetRewardChestVisual(RewardType type) const {
@@ -34,7 +37,8 @@ void RewardsData::Init() {
   summonData = {};
   summonData.ReadSheet();
   preparedRewardsSet.Clear();
-  for (const PreparedRewardData& prepared : preparedRewards) preparedRewardsSet.GetOrAdd(prepared.RewardChestType).push_back(&prepared);
+  for (const PreparedRewardData& prepared : preparedRewards)
+    preparedRewardsSet.GetOrAdd(prepared.RewardChestType).push_back(&prepared);
 }
 
 const RewardChestData* RewardsData::GetRewardChestData(RewardType chestType) const {

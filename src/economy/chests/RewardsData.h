@@ -35,7 +35,8 @@ struct RewardChestData {
   /// A chest gives at most that many rewards of this type.
   RewardType LimitedRewardType{};
   int RewardCountLimit = 0;
-  STORED_FIELDS(RewardChestType, CardCount, Rewards, CurrencyRewards, RareEquipmentRewards, LimitedRewardType, RewardCountLimit)
+  STORED_FIELDS(RewardChestType, CardCount, Rewards, CurrencyRewards, RareEquipmentRewards, LimitedRewardType,
+                RewardCountLimit)
 
   float RewardsTotalWeight() const { return TotalWeight(Rewards); }
   float CurrencyTotalWeight() const { return TotalWeight(CurrencyRewards); }
@@ -97,7 +98,8 @@ class RewardChestsVisualData {
 /// What the chests hold and look like.
 class RewardsData {
  public:
-  STORED_FIELDS(visualData, rewardChestDatas, currencyValues, preparedRewards, FirstFreeChestTime, FirstFreeChest)
+  STORED_FIELDS(visualData, rewardChestDatas, currencyValues, preparedRewards, FirstFreeChestTime,
+                FirstFreeChest)
 
   /// Also reads the sheet of summon levels.
   void Init();

@@ -48,7 +48,8 @@ class BaseQuestData {
   std::string titleTextKey;
 };
 
-/// Pays the quest's reward and marks it claimed. False, and nothing happens, unless it is completed and unclaimed.
+/// Pays the quest's reward and marks it claimed. False, and nothing happens, unless it is completed and
+/// unclaimed.
 bool TryClaimQuest(QuestId id);
 
 NAMED_ENUM(AdsQuestState, None = 0, WaitingForStart = 1, InProgress = 2, WaitingForClaim = 3, OnCooldown = 4);

@@ -37,13 +37,15 @@ QuestProgressData CollectedResourcesQuestData::Generate() const {
 
 std::string UnitsQuestData::HudTextWithUnit(EraId era, TeamId team) const {
   if (unitType == UnitType::None) return BaseQuestData::HudText();
-  return BaseQuestData::HudText() + " " + Translate(Shared<EraUnitsData>::Get().Get(era, unitType, team).Name);
+  return BaseQuestData::HudText() + " " +
+         Translate(Shared<EraUnitsData>::Get().Get(era, unitType, team).Name);
 }
 
 int UnitsQuestData::CountUnits(EcsFilter& units, TeamId team) const {
   int count = 0;
   for (int entity : units) {
-    const bool isOfType = unitType == UnitType::None || GetComponent<Unit>(entity).UnitData->UnitType == unitType;
+    const bool isOfType =
+        unitType == UnitType::None || GetComponent<Unit>(entity).UnitData->UnitType == unitType;
     if (isOfType && GetComponent<Team>(entity).Id == team) ++count;
   }
   return count;

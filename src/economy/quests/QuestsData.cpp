@@ -20,13 +20,19 @@ void QuestsData::CheckTemplate(const QuestGenerateTemplate& generateTemplate) co
     const auto wanted = std::ranges::count(generateTemplate.Quests, type);
     const auto present = QuestsSet.Contains(type) ? std::ssize(QuestsSet[type]) : 0;
     if (wanted > present) {
-      throw DataError(fmt::format("QuestsData: a template asks for {} quests of the type {}, but there are {}", wanted, type, present));
+      throw DataError(
+          fmt::format("QuestsData: a template asks for {} quests of the type {}, but there are {}", wanted,
+                      type, present));
     }
   }
 }
 
-const QuestGenerateTemplate& QuestsData::GetRandomGenerateTemplate() const { return ListExtensions::GetRandomElement(generateTemplates); }
+const QuestGenerateTemplate& QuestsData::GetRandomGenerateTemplate() const {
+  return ListExtensions::GetRandomElement(generateTemplates);
+}
 
-BaseQuestData& QuestsData::GetRandomQuest(QuestType type) const { return *ListExtensions::GetRandomElement(QuestsSet[type]); }
+BaseQuestData& QuestsData::GetRandomQuest(QuestType type) const {
+  return *ListExtensions::GetRandomElement(QuestsSet[type]);
+}
 
 }  // namespace game

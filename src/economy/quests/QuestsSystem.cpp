@@ -46,7 +46,8 @@ void QuestsSystem::Run(EcsSystems&) {
 }
 
 void QuestsSystem::StartIfAvailable() {
-  isQuestsAvailable = Shared<SaveData>::Get().ProfitableBattleCount >= Shared<QuestsData>::Get().ActivateQuestsBattle;
+  isQuestsAvailable =
+      Shared<SaveData>::Get().ProfitableBattleCount >= Shared<QuestsData>::Get().ActivateQuestsBattle;
   if (isQuestsAvailable) GenerateQuests();
 }
 
@@ -59,7 +60,8 @@ void QuestsSystem::GenerateQuests() {
     }
   }
   for (QuestId id : progress.GeneratedQuestsIds) {
-    if (!progress.ProgressDataSet.Contains(id)) progress.ProgressDataSet.Add(id, data.QuestIdsSet[id]->Generate());
+    if (!progress.ProgressDataSet.Contains(id))
+      progress.ProgressDataSet.Add(id, data.QuestIdsSet[id]->Generate());
   }
   Activate(FindActiveQuest(progress));
 }
@@ -78,7 +80,8 @@ void QuestsSystem::UpdateActiveQuest(QuestsProgress& progress) {
   if (IsQuestClaimed(activeQuest->Id)) {
     ++progress.CurrentQuestIndex;
     Activate(FindActiveQuest(progress));
-  } else if (count.CurrentCount >= count.TotalCount && AddUnique(progress.CompletedQuestsIds, activeQuest->Id)) {
+  } else if (count.CurrentCount >= count.TotalCount &&
+             AddUnique(progress.CompletedQuestsIds, activeQuest->Id)) {
     SoundHelper::PlayUiSound(SoundId::UiQuestComplete);
     Post(SaveProgressRequest{});
   } else {

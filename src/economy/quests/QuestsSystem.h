@@ -8,7 +8,8 @@ class BaseQuestData;
 struct DailyQuestsResetEvent;
 struct QuestsProgress;
 
-/// Generates the day's quests and works through them in order: only the active one counts, until it is claimed.
+/// Generates the day's quests and works through them in order: only the active one counts, until it is
+/// claimed.
 class QuestsSystem final : public UpdateSystem {
  public:
   void Init(EcsSystems& systems) override;

@@ -14,7 +14,8 @@ class Sprite;
 
 namespace game {
 
-NAMED_ENUM(ShopPageId, None = 0, SkinsSoftCurrencyFirstPage = 1, SkinsSoftCurrencySecondPage = 2, SkinsRewardedVideoFirstPage = 20);
+NAMED_ENUM(ShopPageId, None = 0, SkinsSoftCurrencyFirstPage = 1, SkinsSoftCurrencySecondPage = 2,
+           SkinsRewardedVideoFirstPage = 20);
 using ShopPageIdComparer = EnumComparer<ShopPageId>;
 using ShopItemIdComparer = EnumComparer<ShopItemId>;
 

@@ -13,9 +13,13 @@
 
 namespace game {
 
-bool BaseShopItem::IsOpen() const { return Contains(Shared<SettingsData>::Get().OpenedShopItems, ShopItemType); }
+bool BaseShopItem::IsOpen() const {
+  return Contains(Shared<SettingsData>::Get().OpenedShopItems, ShopItemType);
+}
 
-bool BaseShopItem::IsAvailable() const { return !IsOpen() && !Shared<ShopService>::Get().IsShopItemResets(*this); }
+bool BaseShopItem::IsAvailable() const {
+  return !IsOpen() && !Shared<ShopService>::Get().IsShopItemResets(*this);
+}
 
 void BaseShopItem::Open(OpenItemMethodType method) const {
   if (!IsAvailable()) return;
@@ -28,11 +32,14 @@ void BaseShopItem::Open(OpenItemMethodType method) const {
   // The settings already hold the item as taken, so what it gave must not wait for the autosave.
   if (IsResettable || !IsConsumable) Post(SaveProgressRequest{});
 
-  Shared<GameAnalyticsService>::Get().SendEvent(fmt::format("{}_{}", AnalyticKeys::BuyShopItem, ToLower(ToString(ShopItemType))));
+  Shared<GameAnalyticsService>::Get().SendEvent(
+      fmt::format("{}_{}", AnalyticKeys::BuyShopItem, ToLower(ToString(ShopItemType))));
   OpenInternal(method);
 }
 
-void CurrencyShopItem::OpenInternal(OpenItemMethodType) const { Shared<RuntimeData>::Get().IncrementResourceValue(ResourceType, Value()); }
+void CurrencyShopItem::OpenInternal(OpenItemMethodType) const {
+  Shared<RuntimeData>::Get().IncrementResourceValue(ResourceType, Value());
+}
 
 void RewardChestShopItem::OpenInternal(OpenItemMethodType) const {
   Shared<ChestRewardsService>::Get().AddRewardChest(RewardChestType, 1);

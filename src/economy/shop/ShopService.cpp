@@ -42,7 +42,8 @@ void ShopService::RestoreTimers() {
     if (!item->IsResettable || !taken) continue;
 
     // A clock that was set back must not make the wait longer than the whole timer.
-    const TimeSpan passed = std::max(UtcNow() - (taken->Kind() == DateTimeKind::Local ? taken->ToUniversalTime() : *taken), TimeSpan{});
+    const TimeSpan passed = std::max(
+        UtcNow() - (taken->Kind() == DateTimeKind::Local ? taken->ToUniversalTime() : *taken), TimeSpan{});
     const TimeSpan remaining = TimeSpan::FromHours(item->ResetTimerInHour) - passed;
     if (remaining >= TimeSpan{}) {
       TimeShopItemsSet.Set(type, remaining);
@@ -75,7 +76,8 @@ bool ShopService::CanPurchase(const BaseCostValue& cost, const BaseShopItem& ite
   return shop && shop->CanPurchase(cost, item);
 }
 
-void ShopService::BuyProduct(const BaseShopItem& item, const BaseCostValue& cost, const Trackable& owner, Completion onComplete) {
+void ShopService::BuyProduct(const BaseShopItem& item, const BaseCostValue& cost, const Trackable& owner,
+                             Completion onComplete) {
   const auto complete = [&item, &cost, life = owner.Life(), onComplete](PurchaseResultState state) {
     if (onComplete && life.IsValid()) onComplete({state, &cost, &item});
   };

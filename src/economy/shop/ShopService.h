@@ -31,12 +31,15 @@ class ShopService final : public Component {
   bool IsInit() const { return !shops.empty(); }
 
   bool CanPurchase(const BaseCostValue& cost, const BaseShopItem& item) const;
-  /// `onComplete` is called exactly once, now or after an ad, unless its owner has ended by then. An item that is
-  /// open, or whose timer runs, is refused as already purchased.
-  void BuyProduct(const BaseShopItem& item, const BaseCostValue& cost, const Trackable& owner, Completion onComplete = {});
+  /// `onComplete` is called exactly once, now or after an ad, unless its owner has ended by then. An item
+  /// that is open, or whose timer runs, is refused as already purchased.
+  void BuyProduct(const BaseShopItem& item, const BaseCostValue& cost, const Trackable& owner,
+                  Completion onComplete = {});
 
   bool IsShopItemOpen(const BaseShopItem& item) const { return item.IsOpen(); }
-  bool IsShopItemResets(const BaseShopItem& item) const { return TimeShopItemsSet.Contains(item.ShopItemType); }
+  bool IsShopItemResets(const BaseShopItem& item) const {
+    return TimeShopItemsSet.Contains(item.ShopItemType);
+  }
   /// Zero when no timer runs.
   TimeSpan GetFreeShopItemTimer(ShopItemType type) const;
 

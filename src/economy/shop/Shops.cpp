@@ -12,7 +12,8 @@ using enum PurchaseResultState;
 /// One purchase for an ad, which may hear of a close, a reward and a failure in any order.
 class AdPurchase {
  public:
-  AdPurchase(const BaseShopItem& item, Shop::Completion complete) : item(item), complete(std::move(complete)) {}
+  AdPurchase(const BaseShopItem& item, Shop::Completion complete)
+      : item(item), complete(std::move(complete)) {}
 
   /// Even a reward that comes after a reported failure was earned.
   void Grant() {
@@ -36,7 +37,9 @@ class AdPurchase {
 
 }  // namespace
 
-bool StockShop::CanPurchase(const BaseCostValue& cost, const BaseShopItem&) const { return BuyHelper::IsEnoughResources(PriceOf(cost)); }
+bool StockShop::CanPurchase(const BaseCostValue& cost, const BaseShopItem&) const {
+  return BuyHelper::IsEnoughResources(PriceOf(cost));
+}
 
 void StockShop::Buy(const BaseShopItem& item, const BaseCostValue& cost, Completion complete) {
   if (!CanPurchase(cost, item)) return complete(InsufficientFunds);
@@ -46,9 +49,13 @@ void StockShop::Buy(const BaseShopItem& item, const BaseCostValue& cost, Complet
   complete(OK);
 }
 
-Price CoinsShop::PriceOf(const BaseCostValue& cost) const { return {ResourceType::Gold, dynamic_cast<const CoinsCostValue&>(cost).CoinsValue}; }
+Price CoinsShop::PriceOf(const BaseCostValue& cost) const {
+  return {ResourceType::Gold, dynamic_cast<const CoinsCostValue&>(cost).CoinsValue};
+}
 
-Price GemsShop::PriceOf(const BaseCostValue& cost) const { return {ResourceType::Gem, dynamic_cast<const HardCurrencyCostValue&>(cost).Value}; }
+Price GemsShop::PriceOf(const BaseCostValue& cost) const {
+  return {ResourceType::Gem, dynamic_cast<const HardCurrencyCostValue&>(cost).Value};
+}
 
 void FreeShop::Buy(const BaseShopItem& item, const BaseCostValue& cost, Completion complete) {
   if (!item.IsAvailable()) return complete(AlreadyPurchased);
@@ -64,10 +71,11 @@ void RewardedVideoShop::Buy(const BaseShopItem& item, const BaseCostValue& cost,
   const auto purchase = std::make_shared<AdPurchase>(item, std::move(complete));
   const auto fail = [purchase] { purchase->Report(Error); };
   ads.OnRewardedVideoFailed.Subscribe(purchase->WhileUnreported, fail);
-  ads.ShowRewarded(dynamic_cast<const AdsCostValue&>(cost).AdPlacement, lifetime, [purchase, fail](bool isReceived) {
-    if (isReceived) return purchase->Grant();
-    Tasks::Get().Delay(purchase->WhileUnreported, LateRewardSeconds, fail);
-  });
+  ads.ShowRewarded(dynamic_cast<const AdsCostValue&>(cost).AdPlacement, lifetime,
+                   [purchase, fail](bool isReceived) {
+                     if (isReceived) return purchase->Grant();
+                     Tasks::Get().Delay(purchase->WhileUnreported, LateRewardSeconds, fail);
+                   });
 }
 
 }  // namespace game

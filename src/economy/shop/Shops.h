@@ -50,7 +50,9 @@ class FreeShop final : public Shop {
 /// Nothing is sold for tickets; they stand in for ads.
 class TicketsShop final : public Shop {
   game::CostType CostType() const override { return game::CostType::Tickets; }
-  void Buy(const BaseShopItem&, const BaseCostValue&, Completion complete) override { complete(PurchaseResultState::Error); }
+  void Buy(const BaseShopItem&, const BaseCostValue&, Completion complete) override {
+    complete(PurchaseResultState::Error);
+  }
 };
 
 class RewardedVideoShop final : public Shop {

@@ -45,9 +45,12 @@
 #include "core/timers/TimerSystem.h"
 #include "economy/boosters/EnergyBoosterSystem.h"
 #include "economy/boosters/TimeSpeedEffectSystem.h"
+#include "economy/cards/ApplyCardEffectsSystem.h"
 #include "economy/coins/BattleRewardSystem.h"
 #include "economy/eras/EraSystem.h"
 #include "economy/keys/KeysSystem.h"
+#include "economy/quests/DailyQuestsSystem.h"
+#include "economy/quests/QuestsSystem.h"
 #include "economy/resources/ResourceGenerationSystem.h"
 #include "economy/upgrades/ApplyUpgradesSystem.h"
 #include "flow/save/AutoSaveProgressSystem.h"
@@ -92,6 +95,7 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<ChangeCameraSnapshotSystem>();                // 11
   systems.Add<CameraSystem>();                              // 12
   systems.Add<ApplyUpgradesSystem>();                       // 13
+  systems.Add<ApplyCardEffectsSystem>();                    // 14
   systems.Add<UnlockableSystem>();                          // 15
   systems.Add<UnitsNavigationSystem>();                     // 16
   systems.Add<UnitAvoidingSystem>();                        // 17
@@ -114,6 +118,8 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<CameraShakeSystem>();                         // 34
   systems.Add<EnergyBoosterSystem>();                       // 35
   systems.Add<TimeSpeedEffectSystem>();                     // 36
+  systems.Add<DailyQuestsSystem>();                         // 38
+  systems.Add<QuestsSystem>();                              // 39
   systems.Add<SpeedModifierSystem>();                       // 40
   systems.Add<NavigationAgentMovementSystem>();             // 41
   systems.Add<LinearMovementSystem>();                      // 42
@@ -167,6 +173,7 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   systems.Add<TimerSystem>();                               // 8
   systems.Add<ChangeCameraSnapshotSystem>();                // 9
   systems.Add<CameraSystem>();                              // 10
+  systems.Add<ApplyCardEffectsSystem>();                    // 11
   systems.Add<UnitAvoidingSystem>();                        // 12
   systems.Add<ResourceGenerationSystem>();                  // 13
   systems.Add<PlayerUnitSpawnSystem>();                     // 14

@@ -2,6 +2,8 @@
 
 #include "core/timers/Timer.h"
 #include "economy/boosters/Boosters.h"
+#include "economy/cards/CardsService.h"
+#include "economy/chests/ChestRewardsService.h"
 #include "economy/offers/Offers.h"
 #include "flow/save/SaveDataService.h"
 #include "flow/state/RuntimeData.h"
@@ -29,6 +31,16 @@ void StoreQuests(QuestsProgress& quests) {
   for (const auto& [id, progress] : quests.ProgressDataSet) {
     quests.ProgressSaveData.push_back({id, progress.CurrentCount, progress.TotalCount});
   }
+}
+
+void StoreCardsAndChests(SaveData& save) {
+  save.PassiveCardsProgress.clear();
+  for (const auto& [type, progress] : Shared<CardsService>::Get().PassiveCardsProgress)
+    save.PassiveCardsProgress.push_back(progress);
+
+  const ChestRewardsService& chests = Shared<ChestRewardsService>::Get();
+  save.RewardChests = chests.RewardChestSaveContents();
+  save.PreparedClaimRewards = chests.PreparedClaimRewardsSaveContents();
 }
 
 void StoreRuntimeData(const RuntimeData& runtimeData, SaveData& save) {
@@ -91,6 +103,7 @@ void SaveAndLoadProgressSystem::SaveProgress() const {
   StoreRuntimeData(runtimeData, save);
   StoreTimers(save);
   StoreActiveEffects(save);
+  StoreCardsAndChests(save);
   StoreQuests(save.QuestsProgress);
   Shared<SaveDataService>::Get().Save(save);
 }

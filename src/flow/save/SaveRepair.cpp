@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "battle/dungeon/DungeonsData.h"
+#include "core/utilities/Collections.h"
+#include "economy/cards/CardsData.h"
+#include "economy/chests/RewardsData.h"
 #include "economy/upgrades/UpgradesData.h"
 #include "flow/data/TimelinesData.h"
 #include "flow/save/SaveData.h"
@@ -110,6 +113,40 @@ void RepairQuests(QuestsProgress& quests) {
   DropBadIds("ClaimedQuestsIds", quests.ClaimedQuestsIds);
   DropBadIds("CompletedQuestsIds", quests.CompletedQuestsIds);
   DropBadIds("ProgressSaveData", quests.ProgressSaveData, &QuestProgressSaveData::QuestId);
+  // A quest without an entry is given a fresh goal.
+  DropIf("ProgressSaveData", quests.ProgressSaveData, [](const QuestProgressSaveData& quest) {
+    return !std::isfinite(quest.TotalCount) || quest.TotalCount < 0;
+  });
+  for (QuestProgressSaveData& quest : quests.ProgressSaveData)
+    Clamp("ProgressSaveData", quest.CurrentCount, 0, quest.TotalCount);
+
+  const auto firstUnclaimed = std::ranges::find_if(
+      quests.GeneratedQuestsIds, [&](QuestId id) { return !Contains(quests.ClaimedQuestsIds, id); });
+  Clamp("CurrentQuestIndex", quests.CurrentQuestIndex, 0,
+        static_cast<int>(firstUnclaimed - quests.GeneratedQuestsIds.begin()));
+  Clamp("QuestsLeft", quests.QuestsLeft);
+}
+
+void RepairCards(SaveData& save) {
+  DropBadIds("OpenedPassiveCards", save.OpenedPassiveCards);
+  DropBadIds("PassiveCardsProgress", save.PassiveCardsProgress, &PassiveCardSaveContent::PassiveCardType);
+  for (PassiveCardSaveContent& card : save.PassiveCardsProgress) {
+    Clamp("PassiveCardsProgress", card.Level, 0, Shared<CardsData>::Get().CardsLevelCount() - 1);
+    Clamp("PassiveCardsProgress", card.Count);
+  }
+
+  const SummonData& summon = Shared<RewardsData>::Get().SummonData();
+  Clamp("SummonLevel", save.SummonLevel, 0, summon.SummonLevels);
+  Clamp("SummonProgress", save.SummonProgress, 0, summon.SummonPoints[save.SummonLevel]);
+}
+
+void RepairChests(SaveData& save) {
+  DropIf("RewardChests", save.RewardChests, [](const RewardChestSaveContent& chest) {
+    return !Shared<RewardsData>::Get().GetRewardChestData(chest.RewardChestType);
+  });
+  DropBadIds("PreparedClaimRewards", save.PreparedClaimRewards, &PreparedRewardsSaveContent::ChestType);
+  for (PreparedRewardsSaveContent& prepared : save.PreparedClaimRewards)
+    Clamp("PreparedClaimRewards", prepared.RewardIndex);
 }
 
 void RepairDungeons(SaveData& save) {
@@ -131,6 +168,8 @@ void RepairSaveData(SaveData& save) {
   RepairTimes(save);
   RepairNarrative(save);
   RepairQuests(save.QuestsProgress);
+  RepairCards(save);
+  RepairChests(save);
   RepairDungeons(save);
 }
 

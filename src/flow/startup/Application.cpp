@@ -4,6 +4,7 @@
 #include "battle/UnitTypes.h"
 #include "core/CoreTypes.h"
 #include "core/Shared.h"
+#include "economy/RewardsTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "flow/FlowTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterFlowTypes(types);
   RegisterBattlefieldTypes(types);
   RegisterUnitTypes(types);
+  RegisterRewardsTypes(types);
   RegisterFeedbackTypes(types);
   RegisterGameUiTypes(types);
   RegisterSdkTypes(types);

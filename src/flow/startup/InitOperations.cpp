@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/CoroutineService.h"
+#include "economy/cards/CardsService.h"
+#include "economy/chests/ChestRewardsService.h"
+#include "economy/shop/ShopService.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
@@ -57,7 +60,6 @@ std::vector<std::unique_ptr<InitOperation>> CreateInitOperations() {
   all.push_back(std::make_unique<InitEngineServices>());                            // 4
   all.push_back(std::make_unique<InitFirebase>());                                  // 5
   all.push_back(std::make_unique<InitGameEnvironmentDefaults>());                   // 6
-  Register<UiCollectCurrencyService>();                         // 7
   all.push_back(std::make_unique<InitServices>());                                  // 7
   all.push_back(std::make_unique<WaitForOperations>());                             // 8
   all.push_back(std::make_unique<InitData>());                                      // 9
@@ -116,10 +118,14 @@ Routine InitServices::Execute(const InitOperationsProgress&) {
   Shared<PlayerSettingsService>::Emplace().Init();              // 4
   Shared<SaveDataService>::Emplace().Init();                    // 5
   Register<LocalizationService>().Init();                       // 6
+  Register<UiCollectCurrencyService>();                         // 7
   Register<SoundService>().Init();                              // 8
   Register<MusicService>().Init();                              // 9
   Register<AmbientService>();                                   // 10
   Register<VibrationService>().Init();                          // 11
+  Register<ShopService>();                                      // 12
+  Shared<CardsService>::Emplace();                              // 13
+  Shared<ChestRewardsService>::Emplace();                       // 14
   Register<UiService>();                                        // 15
   Register<HudService>(Inactive::Include);                      // 16
   Register<WorldSpaceUiService>();                              // 17
@@ -150,6 +156,9 @@ Routine InitData::Execute(const InitOperationsProgress&) {
 
 Routine InitServicesThatDependentOnPreviousInitSteps::Execute(const InitOperationsProgress&) {
   Shared<GameAnalyticsService>::Get().Init();
+  Shared<ShopService>::Get().Init();
+  Shared<CardsService>::Get().Init();
+  Shared<ChestRewardsService>::Get().Init();
   co_return;
 }
 

@@ -10,10 +10,14 @@
 #include "battle/units/UnitsSettingsData.h"
 #include "battle/waves/EnemyWaves.h"
 #include "core/pools/PrefabsLookup.h"
+#include "economy/cards/CardsData.h"
+#include "economy/chests/RewardsData.h"
 #include "economy/eras/ErasData.h"
 #include "economy/keys/KeysData.h"
 #include "economy/offers/OffersData.h"
+#include "economy/quests/QuestsData.h"
 #include "economy/resources/ResourcesData.h"
+#include "economy/shop/ShopData.h"
 #include "economy/upgrades/UpgradesData.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Loading.h"
@@ -66,6 +70,10 @@ void InitializeStaticData() {
   Load<ResourcesData>("Data/");                                 // 10
   Load<KeysData>("Data/");                                      // 11
   Load<OffersData>("Data/");                                    // 13
+  Load<ShopData>("Data/");                                      // 14
+  Load<CardsData>("Data/");                                     // 16
+  Load<RewardsData>("Data/");                                   // 17
+  Load<QuestsData>("Data/");                                    // 18
   Load<TimelinesData>("Data/Gameplay/Timelines/");              // 19
   Load<ErasData>("Data/Gameplay/Eras/");                        // 20
   Load<UnitAbilitiesData>("Data/Gameplay/Units/");              // 21

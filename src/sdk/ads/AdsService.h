@@ -39,6 +39,8 @@ class AdsService final : public Component {
   /// Ends the rewarded request.
   void GetReward(bool isReceived);
   bool IsRewardAdsAvailable() const;
+  /// A request waits for an ad, and another would be dropped.
+  bool IsWaitingForRewarded() const { return static_cast<bool>(delayRewardShowCoroutine); }
 
   /// Does nothing unless `CanShowInterstitial`.
   void ShowInterstitial();
