@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationSet.h"
 
+#include <map>
+
 #include "engine/animation/AnimationHash.h"
 #include "engine/assets/Documents.h"
 
@@ -7,6 +9,13 @@ namespace engine {
 namespace {
 
 constexpr std::string_view Folder = "Resources/";
+
+/// The sets that templates write out in place, so that all copies of a template share one.
+struct InPlaceAnimationSets {
+  static auto LoadAsset(const std::string&) { return std::make_unique<InPlaceAnimationSets>(); }
+
+  std::map<std::string, std::unique_ptr<AnimationSet>> ByText;
+};
 
 struct StateDescription {
   std::optional<float> Length;
@@ -127,9 +136,9 @@ void ReadValue(const Json& json, const AnimationSet*& set, const ReadContext&) {
     set = json.IsNull() ? nullptr : &LoadNamedAsset<AnimationSet>(json);
     return;
   }
-  std::shared_ptr<AnimationSet> inPlace = AnimationSet::FromDocument(ExtendDocument(Folder, json));
+  auto& inPlace = LoadAsset<InPlaceAnimationSets>("").ByText[json.ToString()];
+  if (!inPlace) inPlace = AnimationSet::FromDocument(ExtendDocument(Folder, json));
   set = inPlace.get();
-  Assets::Get().Keep(typeid(AnimationSet), "", std::move(inPlace));
 }
 
 }  // namespace engine
