@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "presentation/music/MusicService.h"
 #include "presentation/sound/SoundService.h"
+#include "presentation/sound/SoundsSource.h"
 #include "support/GameTest.h"
 #include "support/Recording.h"
 
@@ -25,9 +26,12 @@ class BattleSoundLongTest : public GameTest {
   }
 
   /// Buys units until the battle is over.
-  void Fight() {
+  void Fight(const std::function<void()>& meanwhile = [] {}) {
     RunSeconds(1);
-    while (Runtime().GameplayState == GameplayState::Battle) player.TryTap(Target::Object("BuyType1"), 1);
+    while (Runtime().GameplayState == GameplayState::Battle) {
+      player.TryTap(Target::Object("BuyType1"), 1);
+      meanwhile();
+    }
     RunUntil([] { return Runtime().GameplayState == GameplayState::Base; });
   }
 
@@ -42,7 +46,13 @@ TEST_F(BattleSoundLongTest, ACrowdedBattleIsLoudAndNeverClips) {
   player.Tap(Target::Object("StartBattleButton"));
   RunSeconds(1);
   Runtime().ChangeResourceValue(ResourceType::Food, 200);
-  Fight();
+  bool hasHeardBlow = false;
+  Fight([&] {
+    for (int unit : *Filter<SoundsSource>()) {
+      hasHeardBlow |= GetComponent<SoundsSource>(unit).SoundChannels.at(0).Emitter->IsPlaying();
+    }
+  });
+  EXPECT_TRUE(hasHeardBlow);
   RunSeconds(3);
   const Recording battle;
   EXPECT_GT(battle.Level(), 2 * ambience);
