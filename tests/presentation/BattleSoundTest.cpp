@@ -1,4 +1,6 @@
 #include "engine/audio/AudioSource.h"
+#include "flow/modes/GameController.h"
+#include "presentation/music/AmbientService.h"
 #include "presentation/music/MusicService.h"
 #include "presentation/sound/SoundService.h"
 #include "presentation/sound/SoundsSource.h"
@@ -66,6 +68,22 @@ TEST_F(BattleSoundLongTest, TheMusicLastsAsLongAsTheBattle) {
   RunUntil([] { return Music().Object().GetComponent<AudioSource>().IsPlaying(); });
   EXPECT_GT(Listen(4).Level(), 0.02f);
   Fight();
+  EXPECT_TRUE(Listen(2).IsSilent());
+}
+
+TEST_F(BattleSoundLongTest, TheDungeonHasMusicAndNoAmbience) {
+  const auto enter = [this](GameMode mode) {
+    Shared<GameController>::Get().ChangeGameMode(mode, TransitionMode::WithFade);
+    AwaitGameMode();
+  };
+  Sounds().TurnOff();
+  Runtime().CurrentDungeonType = DungeonType::Undead;
+  Runtime().SetCurrentDungeonDifficulty(DungeonDifficulty::First);
+  enter(GameMode::DungeonUndeadGameplay);
+  EXPECT_GT(Listen(4).Level(), 0.02f);
+  EXPECT_FALSE(Shared<AmbientService>::Get().Object().GetComponent<AudioSource>().IsPlaying());
+
+  enter(GameMode::MainGameplay);
   EXPECT_TRUE(Listen(2).IsSilent());
 }
 
