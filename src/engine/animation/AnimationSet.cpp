@@ -136,7 +136,7 @@ void ReadValue(const Json& json, const AnimationSet*& set, const ReadContext&) {
     set = json.IsNull() ? nullptr : &LoadNamedAsset<AnimationSet>(json);
     return;
   }
-  auto& inPlace = LoadAsset<InPlaceAnimationSets>("").ByText[json.ToString()];
+  auto& inPlace = LoadAsset<InPlaceAnimationSets>("All").ByText[json.ToString()];
   if (!inPlace) inPlace = AnimationSet::FromDocument(ExtendDocument(Folder, json));
   set = inPlace.get();
 }
