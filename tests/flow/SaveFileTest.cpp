@@ -1,0 +1,174 @@
+#include <cerrno>
+
+#include "engine/base/Files.h"
+#include "flow/save/PlayerSettingsService.h"
+#include "flow/save/SaveDataService.h"
+#include "flow/save/SaveJson.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class SaveFileTest : public EngineTest {
+ protected:
+  ~SaveFileTest() override {
+    SetWriteFault({});
+    ResetSharedSlots();
+  }
+
+  /// The contents of the files that were set aside beside this one.
+  std::vector<std::string> CopiesOf(const std::string& file) const {
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(platform.DataFolder())) {
+      const std::string name = entry.path().filename();
+      if (name != file && name.starts_with(file)) copies.push_back(ReadFile(entry.path()));
+    }
+    return copies;
+  }
+
+  SaveDataService service;
+};
+
+TEST_F(SaveFileTest, AFreshRecordIsWrittenInTheFileFormat) {
+  SaveData save = service.Load();
+  save.Resources = {{ResourceType::Gold, BigDouble(1.5, 4000)}};
+  save.Timers = {{7, 0.1f, 2, true, false}};
+  save.PassiveCardsProgress = {{{CardType::None, 2, 3}, PassiveCardType::Moai}};
+  service.Save(save);
+
+  EXPECT_EQ(folder.Read("data/Progress.json"),
+            R"({"Key":"","Data":{"Version":1,"MigrationNumber":0,"CreatedAtUtc":"2026-01-15T12:00:00Z",)"
+            R"("MigrationRanLastTimeUtc":"0001-01-01T00:00:00","SessionCount":0,"RewardAdsCount":0,)"
+            R"("TotalPlayTime":0.0,"LastSessionTimeUtc":null,"LastShowStarterPackTimeUtc":"0001-01-01T00:00:00",)"
+            R"("NextKeysResetTimeLocal":null,"FirstTimeGetEnergyBoosterUtc":null,"GetEnergyBoosterCount":0,)"
+            R"("SummonProgress":0,"SummonLevel":0,"ProfitableBattleCount":0,"NarrativeProgress":{)"
+            R"("CompletedQuestsIdsList":[],"CompletedSequencesIdsList":[],"IsNarrativeChainInProgress":false},)"
+            R"("QuestsProgress":{"CurrentQuestIndex":0,"GeneratedQuestsIds":[],"ClaimedQuestsIds":[],)"
+            R"("CompletedQuestsIds":[],"QuestsLeft":0,"NextResetTimeLocal":null,"ProgressSaveData":[]},)"
+            R"("TimelineIndex":0,"PlayerEraIndex":0,"EnemyEraIndex":0,"BattleCountBeforeWin":0,)"
+            R"("UnlockedUnits":[],"UnlockedEnemyEras":[],"WinEnemyEras":[],)"
+            R"("Resources":[{"ResourceType":1,"Count":{"Mantissa":1.5,"Exponent":4000}}],"Keys":[],"Upgrades":[],)"
+            R"("Timers":[{"Id":7,"InitialTime":0.1,"TimeLeft":2.0,"IsEnabled":true,"IsFinished":false}],)"
+            R"("ActiveEffects":[],"RewardChests":[],"PreparedClaimRewards":[],"OpenedPassiveCards":[],)"
+            R"("PassiveCardsProgress":[{"PassiveCardType":11,"CardType":0,"Level":2,"Count":3}],)"
+            R"("OpenedControlItems":[],"FirstControlItemsOpen":[],"LastOpenedDungeonsDifficulties":[],)"
+            R"("IsQuestsPanelWasOpened":false}})");
+  EXPECT_EQ(SaveJson::Write(service.Load()).ToString(), SaveJson::Write(save).ToString());
+}
+
+TEST_F(SaveFileTest, UnknownMembersAreIgnoredAndMissingOnesKeepTheirValues) {
+  folder.Write("data/Progress.json", R"({"Data": {"Version": 1, "Later": [1e999, "a\"NaN"], "SummonLevel": 3,
+    "NextKeysResetTimeLocal": "2026-01-16T05:00:00+00:00", "Resources": [{"ResourceType": 2, "Count": null}]}})");
+  const SaveData save = service.Load();
+  EXPECT_EQ(save.SummonLevel, 3);
+  EXPECT_EQ(save.CreatedAtUtc, UtcNow());
+  EXPECT_EQ(save.NextKeysResetTimeLocal->Kind(), DateTimeKind::Local);
+  EXPECT_EQ(save.Resources.at(0).Count, 0);
+}
+
+TEST_F(SaveFileTest, EveryUnusableFileGivesAFreshRecordAndIsKept) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "Cannot parse save file"},
+      {"null", "Cannot parse save file"},
+      {"[1]", "Cannot parse save file"},
+      {R"({"Key": ""})", ""},
+      {R"({"Data": {"Version": 2, "SummonLevel": 3}})", ""},
+      {R"({"Data": {"Version": 0, "SummonLevel": 3}})", ""},
+      {R"({"Data": {"SummonLevel": 3}})", "Cannot migrate save file. Exception: "},
+      {R"({"Data": {"Version": 1, "SummonLevel": 3, "Keys": 5}})", "Can't read save file. "},
+      {R"({"Data": {"Version": 1, "Summ)", "Can't read save file. "},
+      {std::string(100'000, '['), "Can't read save file. "}};
+  std::vector<std::string> contents;
+  for (const auto& [content, error] : cases) {
+    SCOPED_TRACE(content.substr(0, 60));
+    log.Errors.clear();
+    folder.Write("data/Progress.json", contents.emplace_back(content));
+    const SaveData save = service.Load();
+    service.Save(save);
+    EXPECT_EQ(save.Version, 1);
+    EXPECT_EQ(save.SummonLevel, 0);
+    ASSERT_EQ(log.Errors.size(), error.empty() ? 0 : 1);
+    for (const std::string& line : log.Errors) EXPECT_THAT(line, StartsWith(error));
+  }
+  EXPECT_THAT(CopiesOf("Progress.json"), testing::UnorderedElementsAreArray(contents));
+  EXPECT_EQ(log.Count("Unsupported save file version"), 1);
+}
+
+TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileAndNoOther) {
+  SaveData save = service.CreateSaveData();
+  service.Save(save);
+  const std::string old = folder.Read("data/Progress.json");
+  save.SummonLevel = 3;
+  for (WriteStep failing : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close, WriteStep::Rename}) {
+    SetWriteFault([failing](WriteStep step) { return step == failing ? ENOSPC : 0; });
+    service.Save(save);
+    EXPECT_EQ(folder.Read("data/Progress.json"), old);
+  }
+  EXPECT_EQ(log.Count("Can't write save file. "), 5);
+  EXPECT_EQ(log.Count("Save file written successfully"), 1);
+  EXPECT_THAT(CopiesOf("Progress.json"), ElementsAre());
+}
+
+TEST_F(SaveFileTest, EachKeyOfARecordIsANewDigest) {
+  const SaveData save;
+  EXPECT_THAT(SaveDataService::GetKey(save), testing::MatchesRegex("[0-9a-f]{64}"));
+  EXPECT_NE(SaveDataService::GetKey(save), SaveDataService::GetKey(save));
+}
+
+TEST_F(SaveFileTest, SettingsNameTheirMapKeysAndSurviveABrokenFile) {
+  folder.Write("data/Settings.json", R"({"IsMusicOn": false, "OpenedShopItems": [110], "BoughtShopItemsIds": null,
+    "FreeOpenedShopItemsTime": {"30": "2026-01-01T08:00:00.25Z", "Nonsense": "2026-01-01T08:00:00Z"}})");
+  PlayerSettingsService settings;
+  settings.Init();
+  settings.Shutdown();
+  EXPECT_EQ(folder.Read("data/Settings.json"),
+            R"({"SelectedLanguage":"","IsSoundsOn":true,"IsMusicOn":false,"IsVibrationOn":true,)"
+            R"("IsNotificationsEnable":false,"IsRateUsAvailable":true,"SelectedSkinId":0,"BoughtShopItemsIds":[],)"
+            R"("ShopItemsByAdsProgress":{},"OpenedShopItems":[110],)"
+            R"("FreeOpenedShopItemsTime":{"RewardChestWood":"2026-01-01T08:00:00.25Z"}})");
+
+  const std::string broken = R"({"IsMusicOn": false, "IsSoundsOn": []})";
+  folder.Write("data/Settings.json", broken);
+  settings.Init();
+  EXPECT_TRUE(Shared<SettingsData>::Get().IsMusicOn);
+  EXPECT_THAT(log.Errors, ElementsAre(StartsWith("Can't read settings file. ")));
+  EXPECT_THAT(CopiesOf("Settings.json"), ElementsAre(broken));
+}
+
+/// Adds its number to the record's "Steps", and fails when there are none.
+struct CountingMigration final : SaveDataMigration {
+  CountingMigration(int number, int version) : Number(number), Version(version) {}
+  int ResultMigrationNumber() const override { return Number; }
+  int ResultSaveFormatVersion() const override { return Version; }
+  MigrationResult Run(Json data) const override {
+    data.Set("Steps", data["Steps"].AsString() + std::to_string(Number));
+    return {data};
+  }
+  int Number, Version;
+};
+
+SaveDataMigrator MigratorOf(std::vector<std::pair<int, int>> numbersAndVersions) {
+  SaveDataMigrator::Migrations steps;
+  for (const auto& [number, version] : numbersAndVersions) steps.push_back(std::make_unique<CountingMigration>(number, version));
+  return SaveDataMigrator(std::move(steps));
+}
+
+TEST_F(SaveFileTest, OnlyTheMigrationsAfterTheStoredOneRun) {
+  const SaveDataMigrator migrator = MigratorOf({{1, 1}, {2, 1}, {3, 1}});
+  Json stored = Json::Parse(R"({"Version": 1, "MigrationNumber": 1, "Steps": ""})", "stored");
+  EXPECT_EQ(migrator.RunMigrations(&stored).Data.ToString(),
+            R"({"Version":1,"MigrationNumber":3,"Steps":"23","MigrationRanLastTimeUtc":"2026-01-15T12:00:00Z"})");
+
+  stored.Remove("Steps");
+  EXPECT_THROW_WITH(migrator.RunMigrations(&stored), "Migration failed. Result migration number: 2.");
+  EXPECT_THROW_WITH(MigratorOf({{2, 1}}), "Error code: 1");
+  EXPECT_THROW_WITH(MigratorOf({{1, 0}}), "Error code: 4");
+  EXPECT_THROW_WITH(MigratorOf({{1, 2}}), "Error code: 5");
+}
+
+}  // namespace
+
+}  // namespace game
