@@ -1,5 +1,7 @@
 #include "battle/dungeon/DungeonsData.h"
 #include "core/timers/Timer.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "flow/modes/EcsGameplayController.h"
 #include "flow/modes/GameController.h"
