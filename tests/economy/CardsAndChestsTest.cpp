@@ -10,7 +10,9 @@ class CardsAndChestsTest : public GameTest {
  protected:
   static CardsService& Cards() { return Shared<CardsService>::Get(); }
   static ChestRewardsService& Chests() { return Shared<ChestRewardsService>::Get(); }
-  static void Give(PassiveCardType card, int count) { Cards().AddCardReward(Cards().GetCardReward(card, count)); }
+  static void Give(PassiveCardType card, int count) {
+    Cards().AddCardReward(Cards().GetCardReward(card, count));
+  }
 
   static RewardsContainer OpenChest(RewardType kind) {
     Chests().AddRewardChest(kind, 1);
@@ -33,7 +35,8 @@ TEST_F(CardsAndChestsTest, ACardOpenedAndRaisedToItsTopInOneFrameCountsOnceAndSt
   RunFrames(1);
 
   const CardsData& table = Shared<CardsData>::Get();
-  EXPECT_EQ(Cards().PassiveCardsProgress[Card].Count, 1000 - table.GetTotalCardsByLevels(table.CardsLevelCount() - 2));
+  EXPECT_EQ(Cards().PassiveCardsProgress[Card].Count,
+            1000 - table.GetTotalCardsByLevels(table.CardsLevelCount() - 2));
   EXPECT_FALSE(Cards().AnyCardAvailableForUpgrade());
   const float top = values.back();
   const PassiveCardEffectType raised = effect;
@@ -78,7 +81,8 @@ TEST_F(CardsAndChestsTest, ChestsCompleteEveryCardWithoutSurplusAndThenGiveCurre
   for (int i = 0; i < 100; ++i) OpenChest(RewardType::GoldChest);
   for (const auto& [card, progress] : Cards().PassiveCardsProgress) Cards().UpgradeCardLevel(card);
   SaveAndRestart();
-  for (int i = 0; i < 1000 && Cards().GetRandomWeight(RewardType::GoldChest) > 0; ++i) OpenChest(RewardType::GoldChest);
+  for (int i = 0; i < 1000 && Cards().GetRandomWeight(RewardType::GoldChest) > 0; ++i)
+    OpenChest(RewardType::GoldChest);
 
   for (const auto& [card, progress] : Cards().PassiveCardsProgress) {
     while (Cards().CanUpgradeLevel(card)) Cards().UpgradeCardLevel(card);

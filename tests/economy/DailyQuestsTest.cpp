@@ -19,9 +19,10 @@ class DailyQuestsTest : public GameTest {
   void StartWith(std::vector<QuestId> ids, double goal) {
     std::vector<int> numbers;
     for (QuestId id : ids) numbers.push_back(static_cast<int>(id));
-    StartFrom(fmt::format(R"("ProfitableBattleCount": 4, "QuestsProgress": {{"GeneratedQuestsIds": [{}], "QuestsLeft": 5,
+    StartFrom(fmt::format(
+        R"("ProfitableBattleCount": 4, "QuestsProgress": {{"GeneratedQuestsIds": [{}], "QuestsLeft": 5,
         "NextResetTimeLocal": "2030-01-01T05:00:00", "ProgressSaveData": [{{"QuestId": {}, "TotalCount": {}}}]}})",
-                          fmt::join(numbers, ","), numbers.at(0), goal));
+        fmt::join(numbers, ","), numbers.at(0), goal));
   }
 
   void CreateUnitsOfEveryKind() {
@@ -85,13 +86,15 @@ TEST_F(DailyQuestsTest, GoldCountsGainsBeyondAnIntAndTheQuestPaysOnce) {
   EXPECT_TRUE(TryClaimQuest(QuestId::CollectGold));
   EXPECT_FALSE(TryClaimQuest(QuestId::CollectGold));
   RunFrames(1);
-  EXPECT_EQ(Runtime().GetResourceValue(ResourceType::Gem), Shared<QuestsData>::Get().QuestIdsSet[QuestId::CollectGold]->ResourceReward);
+  EXPECT_EQ(Runtime().GetResourceValue(ResourceType::Gem),
+            Shared<QuestsData>::Get().QuestIdsSet[QuestId::CollectGold]->ResourceReward);
   EXPECT_EQ(Quests().QuestsLeft, 4);
   EXPECT_EQ(Quests().ActiveBaseQuestData->Id, QuestId::SpawnAny);
 }
 
 TEST_F(DailyQuestsTest, UnitQuestsCountTheirOwnTeamAndTypeWhileActive) {
-  const std::pair<QuestId, int> cases[] = {{QuestId::SpawnAny, 3}, {QuestId::SpawnHeavy, 1}, {QuestId::DefeatAny, 3}, {QuestId::DefeatRanged, 1}};
+  const std::pair<QuestId, int> cases[] = {
+      {QuestId::SpawnAny, 3}, {QuestId::SpawnHeavy, 1}, {QuestId::DefeatAny, 3}, {QuestId::DefeatRanged, 1}};
   for (const auto& [quest, expected] : cases) {
     StartWith({quest, QuestId::SpawnMelee}, 10);
     CreateUnitsOfEveryKind();
@@ -134,9 +137,11 @@ TEST_F(DailyQuestsTest, TheDayTurnsAtFiveLocalTimeAcrossADaylightSavingChange) {
 }
 
 TEST_F(DailyQuestsTest, ATemplateThatCannotBeFilledIsRefusedAtLoad) {
-  assets.Write("Resources/Data/QuestsData.json",
-               R"({"quests": [{"Type": "WatchAdQuestData", "Id": "WatchAd"}], "generateTemplates": [{"Quests": ["Ad", "Ad"]}]})");
-  EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("2 quests of the type Ad")));
+  assets.Write(
+      "Resources/Data/QuestsData.json",
+      R"({"quests": [{"Type": "WatchAdQuestData", "Id": "WatchAd"}], "generateTemplates": [{"Quests": ["Ad", "Ad"]}]})");
+  EXPECT_THAT([this] { Start(); },
+              testing::ThrowsMessage<std::exception>(testing::HasSubstr("2 quests of the type Ad")));
 }
 
 }  // namespace

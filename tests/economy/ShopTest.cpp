@@ -12,11 +12,14 @@ class ShopTest : public GameTest {
 
   static ShopService& Service() { return Shared<ShopService>::Get(); }
   static BigDouble Stock(ResourceType type) { return Runtime().GetResourceValue(type); }
-  static BigDouble ValueOf(ShopItemType type) { return dynamic_cast<const CurrencyShopItem&>(*Service().ShopItemsSet[type]).Value(); }
+  static BigDouble ValueOf(ShopItemType type) {
+    return dynamic_cast<const CurrencyShopItem&>(*Service().ShopItemsSet[type]).Value();
+  }
 
   void Buy(ShopItemType type) {
     const BaseShopItem& item = *Service().ShopItemsSet[type];
-    Service().BuyProduct(item, item.CostValue(), buyer, [this](const PurchaseResult& result) { results.push_back(result.State); });
+    Service().BuyProduct(item, item.CostValue(), buyer,
+                         [this](const PurchaseResult& result) { results.push_back(result.State); });
   }
 
   Scope buyer;
@@ -25,7 +28,9 @@ class ShopTest : public GameTest {
 
 TEST_F(ShopTest, APackCostsExactlyItsPriceAndAOneTimeItemIsSoldOnce) {
   Start();
-  const int price = dynamic_cast<const HardCurrencyCostValue&>(Service().ShopItemsSet[ShopItemType::SoftCurrency2]->CostValue()).Value;
+  const int price = dynamic_cast<const HardCurrencyCostValue&>(
+                        Service().ShopItemsSet[ShopItemType::SoftCurrency2]->CostValue())
+                        .Value;
   Runtime().ChangeResourceValue(ResourceType::Gem, price - 1);
   Buy(ShopItemType::SoftCurrency2);
   Runtime().IncrementResourceValue(ResourceType::Gem, 1);
@@ -77,7 +82,11 @@ TEST_F(ShopTest, APurchaseForAnAdAnswersOnceWhateverTheNetworkDoes) {
     float SecondsWatched;
     PurchaseResultState Expected;
   };
-  const Case cases[] = {{{.HasNoAd = true}, -1, Error}, {{.FailsToShow = true}, -1, Error}, {{}, 1, Error}, {{}, 6, OK}, {{.RewardsBeforeClose = true}, 6, OK}};
+  const Case cases[] = {{{.HasNoAd = true}, -1, Error},
+                        {{.FailsToShow = true}, -1, Error},
+                        {{}, 1, Error},
+                        {{}, 6, OK},
+                        {{.RewardsBeforeClose = true}, 6, OK}};
   constexpr auto Item = ShopItemType::HardCurrency2;
   for (const auto& [quirks, secondsWatched, expected] : cases) {
     player.MoveClock(24);

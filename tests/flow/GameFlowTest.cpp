@@ -17,6 +17,13 @@ namespace {
 class GameFlowTest : public GameTest {
  protected:
   int SaveCount() const { return log.Count("Save file written successfully"); }
+  static std::multiset<std::string> ComponentNames() {
+    std::multiset<std::string> names;
+    for (const Component* component : Scenes::Get().FindAll<Component>(Inactive::Include)) {
+      names.insert(component->Object().Name + "." + TypeName(typeid(*component)));
+    }
+    return names;
+  }
   static GameController& Controller() { return Shared<GameController>::Get(); }
 };
 
@@ -27,9 +34,10 @@ TEST_F(GameFlowTest, TheStartUpRunsItsOperationsInOrderAndHandsOverToThePlayer) 
     if (!line.starts_with("[Loading] Execution") || line.find("finished") == line.npos) continue;
     finished.push_back(line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1));
   }
-  EXPECT_THAT(finished, testing::ElementsAre("ShowTitleScreen", "EnableVelkaro", "WaitForVelkaro", "InitEngineServices",
-      "InitFirebase", "InitGameEnvironmentDefaults", "InitServices", "WaitForOperations", "InitData",
-      "InitServicesThatDependentOnPreviousInitSteps"));
+  EXPECT_THAT(finished, testing::ElementsAre(
+                            "ShowTitleScreen", "EnableVelkaro", "WaitForVelkaro", "InitEngineServices",
+                            "InitFirebase", "InitGameEnvironmentDefaults", "InitServices",
+                            "WaitForOperations", "InitData", "InitServicesThatDependentOnPreviousInitSteps"));
   EXPECT_EQ(log.Count("[Loading] Step"), 10);
   EXPECT_THAT(log.Errors, testing::IsEmpty());
 
@@ -67,10 +75,13 @@ TEST_F(GameFlowTest, AnOperationThatNeverEndsHoldsTheStartUpForFiveRealSeconds) 
 
 TEST_F(GameFlowTest, ASwitchSavesDropsLaterRequestsAndLeavesNothingOfTheOldScene) {
   Start();
+  // The fade builds its renderer when it first shows.
+  Controller().ChangeGameMode(GameMode::MainGameplay, TransitionMode::WithFade);
+  AwaitGameMode();
   RunSeconds(2);
   const Ref<EcsWorld> oldWorld = CurrentWorld();
   const Ref<EcsGameplayController> oldController = Scenes::Get().Require<EcsGameplayController>();
-  const auto componentCount = Scenes::Get().FindAll<Component>(Inactive::Include).size();
+  const std::multiset<std::string> oldComponents = ComponentNames();
   const int saves = SaveCount();
 
   Controller().ChangeGameMode(GameMode::MainGameplay, TransitionMode::WithFade);
@@ -84,7 +95,9 @@ TEST_F(GameFlowTest, ASwitchSavesDropsLaterRequestsAndLeavesNothingOfTheOldScene
   EXPECT_EQ(Controller().CurrentGameMode(), GameMode::MainGameplay);
   EXPECT_EQ(SaveCount(), saves + 1);
   EXPECT_FALSE(oldWorld || oldController);
-  EXPECT_EQ(Scenes::Get().FindAll<Component>(Inactive::Include).size(), componentCount);
+  std::vector<std::string> leftOver;
+  std::ranges::set_difference(ComponentNames(), oldComponents, std::back_inserter(leftOver));
+  EXPECT_THAT(leftOver, testing::IsEmpty());
   EXPECT_TRUE(Shared<UiService>::Get().IsInputEnabled());
 }
 
@@ -134,8 +147,10 @@ TEST_F(GameFlowTest, SavesComeOnceAFrameOnRequestEveryFifteenSecondsAndOnPause) 
 
 TEST_F(GameFlowTest, AFinishedTimerOfTheSceneComesBackFinished) {
   Json level = Json::ParseFile(FolderBesideProgram("assets") / "scenes/Level.json");
-  level.Find("Children")->Set("Saved", Json::Parse(R"({"Components": {"HybridEntity": {},
-      "SaveContentProvider": {"ContentId": 7}, "TimerProvider": {"TimeLeft": 1, "IsEnabled": true}}})", "timer"));
+  level.Find("Children")
+      ->Set("Saved", Json::Parse(R"({"Components": {"HybridEntity": {},
+      "SaveContentProvider": {"ContentId": 7}, "TimerProvider": {"TimeLeft": 1, "IsEnabled": true}}})",
+                                 "timer"));
   assets.Write("scenes/Level.json", level.ToString());
   Start();
   RunSeconds(1.1f);
@@ -177,7 +192,8 @@ TEST_F(GameFlowTest, ImpossibleSavedValuesAreRepairedAndTheRestIsKept) {
   EXPECT_EQ(Runtime().GetResourceValue(ResourceType::Gold), 0);
   EXPECT_EQ(Runtime().GetResourceValue(ResourceType::Gem), 70);
   EXPECT_EQ(Runtime().LastOpenedDungeonsDifficulties[DungeonType::Undead], DungeonDifficulty(1, 10));
-  EXPECT_THAT(Save().QuestsProgress.VisibleQuestIds, testing::ElementsAre(QuestId::CollectGold, QuestId::SpawnAny));
+  EXPECT_THAT(Save().QuestsProgress.VisibleQuestIds,
+              testing::ElementsAre(QuestId::CollectGold, QuestId::SpawnAny));
 
   const int repairs = log.Count("Impossible saved value");
   EXPECT_GT(repairs, 15);
@@ -230,7 +246,8 @@ TEST_F(GameFlowTest, DungeonStepsCrossLevelsAndStopAtTheEnds) {
   EXPECT_EQ(runtime.CurrentDungeonDifficulty(), DungeonDifficulty(1, 10));
 
   for (int i = 0; i < 500; ++i) runtime.IncrementCurrentDungeonDifficultyFightNumber(true);
-  EXPECT_EQ(runtime.CurrentDungeonDifficulty(), Shared<DungeonsData>::Get().DungeonSet[DungeonType::Undead]->FinalStep());
+  EXPECT_EQ(runtime.CurrentDungeonDifficulty(),
+            Shared<DungeonsData>::Get().DungeonSet[DungeonType::Undead]->FinalStep());
 }
 
 }  // namespace

@@ -39,23 +39,24 @@ TEST_F(SaveFileTest, AFreshRecordIsWrittenInTheFileFormat) {
   save.PassiveCardsProgress = {{{CardType::None, 2, 3}, PassiveCardType::Moai}};
   service.Save(save);
 
-  EXPECT_EQ(folder.Read("data/Progress.json"),
-            R"({"Key":"","Data":{"Version":1,"MigrationNumber":0,"CreatedAtUtc":"2026-01-15T12:00:00Z",)"
-            R"("MigrationRanLastTimeUtc":"0001-01-01T00:00:00","SessionCount":0,"RewardAdsCount":0,)"
-            R"("TotalPlayTime":0.0,"LastSessionTimeUtc":null,"LastShowStarterPackTimeUtc":"0001-01-01T00:00:00",)"
-            R"("NextKeysResetTimeLocal":null,"FirstTimeGetEnergyBoosterUtc":null,"GetEnergyBoosterCount":0,)"
-            R"("SummonProgress":0,"SummonLevel":0,"ProfitableBattleCount":0,"NarrativeProgress":{)"
-            R"("CompletedQuestsIdsList":[],"CompletedSequencesIdsList":[],"IsNarrativeChainInProgress":false},)"
-            R"("QuestsProgress":{"CurrentQuestIndex":0,"GeneratedQuestsIds":[],"ClaimedQuestsIds":[],)"
-            R"("CompletedQuestsIds":[],"QuestsLeft":0,"NextResetTimeLocal":null,"ProgressSaveData":[]},)"
-            R"("TimelineIndex":0,"PlayerEraIndex":0,"EnemyEraIndex":0,"BattleCountBeforeWin":0,)"
-            R"("UnlockedUnits":[],"UnlockedEnemyEras":[],"WinEnemyEras":[],)"
-            R"("Resources":[{"ResourceType":1,"Count":{"Mantissa":1.5,"Exponent":4000}}],"Keys":[],"Upgrades":[],)"
-            R"("Timers":[{"Id":7,"InitialTime":0.1,"TimeLeft":2.0,"IsEnabled":true,"IsFinished":false}],)"
-            R"("ActiveEffects":[],"RewardChests":[],"PreparedClaimRewards":[],"OpenedPassiveCards":[],)"
-            R"("PassiveCardsProgress":[{"PassiveCardType":11,"CardType":0,"Level":2,"Count":3}],)"
-            R"("OpenedControlItems":[],"FirstControlItemsOpen":[],"LastOpenedDungeonsDifficulties":[],)"
-            R"("IsQuestsPanelWasOpened":false}})");
+  EXPECT_EQ(
+      folder.Read("data/Progress.json"),
+      R"({"Key":"","Data":{"Version":1,"MigrationNumber":0,"CreatedAtUtc":"2026-01-15T12:00:00Z",)"
+      R"("MigrationRanLastTimeUtc":"0001-01-01T00:00:00","SessionCount":0,"RewardAdsCount":0,)"
+      R"("TotalPlayTime":0.0,"LastSessionTimeUtc":null,"LastShowStarterPackTimeUtc":"0001-01-01T00:00:00",)"
+      R"("NextKeysResetTimeLocal":null,"FirstTimeGetEnergyBoosterUtc":null,"GetEnergyBoosterCount":0,)"
+      R"("SummonProgress":0,"SummonLevel":0,"ProfitableBattleCount":0,"NarrativeProgress":{)"
+      R"("CompletedQuestsIdsList":[],"CompletedSequencesIdsList":[],"IsNarrativeChainInProgress":false},)"
+      R"("QuestsProgress":{"CurrentQuestIndex":0,"GeneratedQuestsIds":[],"ClaimedQuestsIds":[],)"
+      R"("CompletedQuestsIds":[],"QuestsLeft":0,"NextResetTimeLocal":null,"ProgressSaveData":[]},)"
+      R"("TimelineIndex":0,"PlayerEraIndex":0,"EnemyEraIndex":0,"BattleCountBeforeWin":0,)"
+      R"("UnlockedUnits":[],"UnlockedEnemyEras":[],"WinEnemyEras":[],)"
+      R"("Resources":[{"ResourceType":1,"Count":{"Mantissa":1.5,"Exponent":4000}}],"Keys":[],"Upgrades":[],)"
+      R"("Timers":[{"Id":7,"InitialTime":0.1,"TimeLeft":2.0,"IsEnabled":true,"IsFinished":false}],)"
+      R"("ActiveEffects":[],"RewardChests":[],"PreparedClaimRewards":[],"OpenedPassiveCards":[],)"
+      R"("PassiveCardsProgress":[{"PassiveCardType":11,"CardType":0,"Level":2,"Count":3}],)"
+      R"("OpenedControlItems":[],"FirstControlItemsOpen":[],"LastOpenedDungeonsDifficulties":[],)"
+      R"("IsQuestsPanelWasOpened":false}})");
   EXPECT_EQ(SaveJson::Write(service.Load()).ToString(), SaveJson::Write(save).ToString());
 }
 
@@ -102,7 +103,8 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileAndNoOther) {
   service.Save(save);
   const std::string old = folder.Read("data/Progress.json");
   save.SummonLevel = 3;
-  for (WriteStep failing : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close, WriteStep::Rename}) {
+  for (WriteStep failing :
+       {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close, WriteStep::Rename}) {
     SetWriteFault([failing](WriteStep step) { return step == failing ? ENOSPC : 0; });
     service.Save(save);
     EXPECT_EQ(folder.Read("data/Progress.json"), old);
@@ -119,16 +121,18 @@ TEST_F(SaveFileTest, EachKeyOfARecordIsANewDigest) {
 }
 
 TEST_F(SaveFileTest, SettingsNameTheirMapKeysAndSurviveABrokenFile) {
-  folder.Write("data/Settings.json", R"({"IsMusicOn": false, "OpenedShopItems": [110], "BoughtShopItemsIds": null,
+  folder.Write("data/Settings.json",
+               R"({"IsMusicOn": false, "OpenedShopItems": [110], "BoughtShopItemsIds": null,
     "FreeOpenedShopItemsTime": {"30": "2026-01-01T08:00:00.25Z", "Nonsense": "2026-01-01T08:00:00Z"}})");
   PlayerSettingsService settings;
   settings.Init();
   settings.Shutdown();
-  EXPECT_EQ(folder.Read("data/Settings.json"),
-            R"({"SelectedLanguage":"","IsSoundsOn":true,"IsMusicOn":false,"IsVibrationOn":true,)"
-            R"("IsNotificationsEnable":false,"IsRateUsAvailable":true,"SelectedSkinId":0,"BoughtShopItemsIds":[],)"
-            R"("ShopItemsByAdsProgress":{},"OpenedShopItems":[110],)"
-            R"("FreeOpenedShopItemsTime":{"RewardChestWood":"2026-01-01T08:00:00.25Z"}})");
+  EXPECT_EQ(
+      folder.Read("data/Settings.json"),
+      R"({"SelectedLanguage":"","IsSoundsOn":true,"IsMusicOn":false,"IsVibrationOn":true,)"
+      R"("IsNotificationsEnable":false,"IsRateUsAvailable":true,"SelectedSkinId":0,"BoughtShopItemsIds":[],)"
+      R"("ShopItemsByAdsProgress":{},"OpenedShopItems":[110],)"
+      R"("FreeOpenedShopItemsTime":{"RewardChestWood":"2026-01-01T08:00:00.25Z"}})");
 
   const std::string broken = R"({"IsMusicOn": false, "IsSoundsOn": []})";
   folder.Write("data/Settings.json", broken);
@@ -152,15 +156,17 @@ struct CountingMigration final : SaveDataMigration {
 
 SaveDataMigrator MigratorOf(std::vector<std::pair<int, int>> numbersAndVersions) {
   SaveDataMigrator::Migrations steps;
-  for (const auto& [number, version] : numbersAndVersions) steps.push_back(std::make_unique<CountingMigration>(number, version));
+  for (const auto& [number, version] : numbersAndVersions)
+    steps.push_back(std::make_unique<CountingMigration>(number, version));
   return SaveDataMigrator(std::move(steps));
 }
 
 TEST_F(SaveFileTest, OnlyTheMigrationsAfterTheStoredOneRun) {
   const SaveDataMigrator migrator = MigratorOf({{1, 1}, {2, 1}, {3, 1}});
   Json stored = Json::Parse(R"({"Version": 1, "MigrationNumber": 1, "Steps": ""})", "stored");
-  EXPECT_EQ(migrator.RunMigrations(&stored).Data.ToString(),
-            R"({"Version":1,"MigrationNumber":3,"Steps":"23","MigrationRanLastTimeUtc":"2026-01-15T12:00:00Z"})");
+  EXPECT_EQ(
+      migrator.RunMigrations(&stored).Data.ToString(),
+      R"({"Version":1,"MigrationNumber":3,"Steps":"23","MigrationRanLastTimeUtc":"2026-01-15T12:00:00Z"})");
 
   stored.Remove("Steps");
   EXPECT_THROW_WITH(migrator.RunMigrations(&stored), "Migration failed. Result migration number: 2.");

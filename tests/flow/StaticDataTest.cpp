@@ -25,8 +25,10 @@ TEST_F(StaticDataTest, CellsAreCleanedAndMalformedOnesRefused) {
 }
 
 TEST_F(StaticDataTest, AFaultInASheetIsReportedWithItsPlace) {
-  const std::pair<const char*, const char*> cases[] = {{"Timeline,Era\n1,Era1_1\n3,Era1_2\n", "Timelines.csv:3"},
-      {"Timeline,Era\n1,Era9\n", "Era9"}, {"Timeline,Era,Typo\n1,Era1_1,x\n", "Typo"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"Timeline,Era\n1,Era1_1\n3,Era1_2\n", "Timelines.csv:3"},
+      {"Timeline,Era\n1,Era9\n", "Era9"},
+      {"Timeline,Era,Typo\n1,Era1_1,x\n", "Typo"}};
   for (const auto& [sheet, complaint] : cases) {
     folder.Write("Resources/Sheets/Main/Timelines.csv", sheet);
     EXPECT_THROW_WITH(TimelinesData().ReadSheet(), complaint);

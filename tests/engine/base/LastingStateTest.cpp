@@ -12,7 +12,8 @@ TEST(DateTimeTest, TextReadsBackTheSameAndImpossibleDatesAreRefused) {
   for (const char* text : {"0001-01-01T00:00:00", "2024-02-29T23:59:59.1234567Z", "9999-12-31T10:00:00.5"}) {
     EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
   }
-  EXPECT_EQ(DateTime::Parse("2026-01-01T01:30:00+02:30")->ToUniversalTime().ToString(), "2025-12-31T23:00:00Z");
+  EXPECT_EQ(DateTime::Parse("2026-01-01T01:30:00+02:30")->ToUniversalTime().ToString(),
+            "2025-12-31T23:00:00Z");
   for (const char* text : {"", "2025-02-29T00:00:00", "2026-01-01T25:00:00", "2026-01-01T00:00:00Zx"}) {
     EXPECT_FALSE(DateTime::Parse(text)) << text;
   }
@@ -38,7 +39,8 @@ TEST_F(TasksTest, WorkReachesTheMainThreadOnlyWhileItsOwnerLives) {
   std::string calls;
   std::thread([&, ticket = living.Life()] { Tasks::Get().Post(ticket, [&] { calls += "posted "; }); }).join();
   Tasks::Get().Delay(living, 1, [&] { calls += "delayed"; });
-  const Task failing = Tasks::Get().Start(living, [] { throw std::runtime_error("no"); }, [&] { calls += "failed"; });
+  const Task failing = Tasks::Get().Start(
+      living, [] { throw std::runtime_error("no"); }, [&] { calls += "failed"; });
   const Task orphan = Tasks::Get().Delay(ended, 0, [&] { calls += "orphan"; });
   ended.End();
 
