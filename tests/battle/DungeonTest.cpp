@@ -10,6 +10,7 @@
 #include "core/spatial/Transformable.h"
 #include "engine/platform/WallClock.h"
 #include "flow/modes/GameController.h"
+#include "flow/state/BuyHelper.h"
 #include "support/GameTest.h"
 #include "ui/hud/HudService.h"
 #include "ui/screens/UiService.h"
@@ -163,7 +164,38 @@ TEST_F(DungeonTest, AnAdBuysARunAndTheMorningBringsNewKeys) {
   EXPECT_EQ(LocalNow().TimeOfDay().Ticks / TimeSpan::FromMinutes(1).Ticks, 5 * 60);
 }
 
-using DungeonLongTest = DungeonTest;
+class DungeonLongTest : public DungeonTest {
+ protected:
+  /// Buys the three types in turn as the food allows, with cards that add that percent to damage and health.
+  bool Wins(DungeonDifficulty fight, float cardPercent) {
+    Start();
+    Runtime().CurrentDungeonType = DungeonType::Undead;
+    Runtime().SetCurrentDungeonDifficulty(fight);
+    Shared<GameController>::Get().ChangeGameMode(GameMode::DungeonUndeadGameplay, TransitionMode::WithFade);
+    AwaitMode(GameMode::DungeonUndeadGameplay);
+    Runtime().CardEffects.Set(PassiveCardEffectType::AllUnitDamage, cardPercent);
+    Runtime().CardEffects.Set(PassiveCardEffectType::AllUnitHealth, cardPercent);
+
+    const auto& offers = Runtime().CurrentUnits();
+    std::size_t next = 0;
+    RunUntil(
+        [&] {
+          if (BuyHelper::TryBuy(offers[next].BuyPrice)) {
+            Post(SpawnUnitRequest{offers[next].UnitData});
+            next = (next + 1) % offers.size();
+          }
+          return Runtime().GameplayState == GameplayState::BattleEnd;
+        },
+        300);
+    return Runtime().CurrentWonTeamId == TeamId::Player;
+  }
+};
+
+TEST_F(DungeonLongTest, TheFirstFightNeedsNoCardsAndTheLastNeedsGoodOnes) {
+  EXPECT_TRUE(Wins(DungeonDifficulty::First, 0));
+  EXPECT_FALSE(Wins({5, 10}, 50));
+  EXPECT_TRUE(Wins({5, 10}, 200));
+}
 
 TEST_F(DungeonLongTest, TwentyVisitsLeaveTheMainModeAsItWas) {
   const auto state = [] {

@@ -1,7 +1,5 @@
 #include "engine/animation/AnimationSet.h"
 
-#include <map>
-
 #include "engine/animation/AnimationHash.h"
 #include "engine/assets/Documents.h"
 
@@ -9,13 +7,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view Folder = "Resources/";
-
-/// The sets that templates write out in place, so that all copies of a template share one.
-struct InPlaceAnimationSets {
-  static auto LoadAsset(const std::string&) { return std::make_unique<InPlaceAnimationSets>(); }
-
-  std::map<std::string, std::unique_ptr<AnimationSet>> ByText;
-};
 
 struct StateDescription {
   std::optional<float> Length;
@@ -136,9 +127,8 @@ void ReadValue(const Json& json, const AnimationSet*& set, const ReadContext&) {
     set = json.IsNull() ? nullptr : &LoadNamedAsset<AnimationSet>(json);
     return;
   }
-  auto& inPlace = LoadAsset<InPlaceAnimationSets>("All").ByText[json.ToString()];
-  if (!inPlace) inPlace = AnimationSet::FromDocument(ExtendDocument(Folder, json));
-  set = inPlace.get();
+  set = &Assets::Get().LoadInPlace<AnimationSet>(
+      json, [&] { return AnimationSet::FromDocument(ExtendDocument(Folder, json)); });
 }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
 }
 
 void Assets::Keep(const std::type_info& type, const std::string& name, std::shared_ptr<void> asset) {
-  if (!name.empty()) named[type][name] = asset.get();
+  named[type][name] = asset.get();
   owned.push_back(std::move(asset));
 }
 

@@ -43,6 +43,17 @@ class Assets final : public Module<Assets> {
     return *asset;
   }
 
+  /// An asset that is written out where it is used. Its text is its name, so that building the same object
+  /// again and again makes it only once.
+  template <class T, class Make>
+  T& LoadInPlace(const Json& description, Make make) {
+    const std::string text = description.ToString();
+    if (void* loaded = FindLoaded(typeid(T), text)) return *static_cast<T*>(loaded);
+    const std::shared_ptr<T> asset = make();
+    Keep(typeid(T), text, asset);
+    return *asset;
+  }
+
   /// Where the file is; throws `MissingAssetError` when no folder has it.
   std::filesystem::path Locate(std::string_view relativePath) const;
   bool HasFile(std::string_view relativePath) const;
@@ -52,10 +63,8 @@ class Assets final : public Module<Assets> {
 
   Json ReadDocument(std::string_view relativePath) const { return Json::ParseFile(Locate(relativePath)); }
 
-  /// Takes over an asset, which `Load` finds again under `name` unless that is empty.
-  void Keep(const std::type_info& type, const std::string& name, std::shared_ptr<void> asset);
-
  private:
+  void Keep(const std::type_info& type, const std::string& name, std::shared_ptr<void> asset);
   void* FindLoaded(const std::type_info& type, const std::string& name) const;
 
   std::vector<std::filesystem::path> folders;
@@ -88,10 +97,12 @@ void ReadValue(const Json& json, T*& asset, const ReadContext&) {
   using Asset = std::remove_const_t<T>;
   if constexpr (!requires { Asset::LoadAsset(std::string()); }) {
     if (json.IsObject()) {
-      auto inPlace = std::make_shared<Asset>();
-      ReadFields(json, *inPlace, {});
-      asset = inPlace.get();
-      return Assets::Get().Keep(typeid(Asset), "", std::move(inPlace));
+      asset = &Assets::Get().LoadInPlace<Asset>(json, [&] {
+        auto inPlace = std::make_shared<Asset>();
+        ReadFields(json, *inPlace, {});
+        return inPlace;
+      });
+      return;
     }
   }
   static_assert(sizeof(Asset) > 0,
