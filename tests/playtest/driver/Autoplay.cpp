@@ -3,9 +3,9 @@
 #include <fmt/ostream.h>
 
 #include "core/IdleGameFormat.h"
+#include "core/entities/Filter.h"
 #include "core/spatial/Team.h"
 #include "economy/coins/BattleReward.h"
-#include "core/entities/Filter.h"
 #include "flow/state/BuyHelper.h"
 #include "flow/state/RuntimeData.h"
 #include "playtest/driver/Playtest.h"
@@ -92,12 +92,13 @@ void Autoplay::BuyUnit() {
 }
 
 void Autoplay::Report(const BattleRecord& battle) const {
-  const std::string enemy = battle.IsInDungeon
-                                ? fmt::format("dungeon {}", Shared<RuntimeData>::Get().CurrentDungeonDifficulty())
-                                : ToString(battle.EnemyEra);
+  const std::string enemy =
+      battle.IsInDungeon ? fmt::format("dungeon {}", Shared<RuntimeData>::Get().CurrentDungeonDifficulty())
+                         : ToString(battle.EnemyEra);
   fmt::print(output, "{:.1f} min: {} bought {}, {} against {} in {:.0f} s for {} gold\n", battle.Start / 60,
              battle.PlayerEra, battle.Purchases, battle.IsWon ? "won" : "lost", enemy, battle.Length,
              ToIdleGameFormat(battle.Gold));
+  output.flush();
 }
 
 }  // namespace playtest

@@ -42,7 +42,8 @@ struct Offer {
 std::vector<Offer> UpgradeOffers() {
   std::vector<Offer> offers;
   const EraData& era = PlayerEra();
-  for (const auto& [type, worth] : {std::pair{UpgradeType::FoodGenerating, 1.0}, {UpgradeType::BaseHealth, HealthWorth}}) {
+  for (const auto& [type, worth] :
+       {std::pair{UpgradeType::FoodGenerating, 1.0}, {UpgradeType::BaseHealth, HealthWorth}}) {
     if (const auto price = UpgradesHelper::TryGetNextLevelPrice(era.EraId, type)) {
       offers.push_back({fmt::format("{}/Improve", type), *price, price->Amount / worth});
     }
@@ -66,7 +67,9 @@ bool Errands::IsAtBase() {
 bool Errands::AnswerDialogs() {
   const std::vector<UiSighting> sightings = InspectUi();
   for (const char* name : DialogButtons) {
-    const auto isIt = [&](const UiSighting& sighting) { return sighting.TouchPoint && sighting.Name == name; };
+    const auto isIt = [&](const UiSighting& sighting) {
+      return sighting.TouchPoint && sighting.Name == name;
+    };
     if (std::ranges::any_of(sightings, isIt) && game.TryTap(Target::Object(name))) return true;
   }
   return false;
@@ -106,7 +109,8 @@ bool Errands::Press(const std::string& tab, const std::string& button) {
 bool Errands::VisitBank() {
   const auto& shop = Shared<ShopService>::Get();
   for (const auto& [type, item] : shop.ShopItemsSet) {
-    const bool isWanted = item->CostValue().CostType() == CostType::Free || type == ShopItemType::RewardChestSilver;
+    const bool isWanted =
+        item->CostValue().CostType() == CostType::Free || type == ShopItemType::RewardChestSilver;
     if (isWanted && item->IsAvailable() && shop.CanPurchase(item->CostValue(), *item)) {
       return Press("Bank", ToString(type));
     }
