@@ -1,4 +1,3 @@
-#include "battle/abilities/AbilitiesListType.h"
 #include "battle/damage/RewardOnDamage.h"
 #include "battle/health/Health.h"
 #include "battle/projectiles/Projectile.h"
@@ -7,8 +6,8 @@
 #include "battle/units/EraUnitsData.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitHelper.h"
-#include "core/pools/PrefabId.h"
 #include "core/spatial/Transformable.h"
+#include "economy/eras/ErasData.h"
 #include "engine/render/model/ModelRenderer.h"
 #include "presentation/animation/Animatable.h"
 #include "support/GameTest.h"
@@ -74,19 +73,18 @@ class FightTest : public GameTest {
 
 TEST_F(FightTest, ANewUnitWearsItsTeamAndOnlyThePlayersGetTheCards) {
   Start();
+  Runtime().CardEffects.Set(PassiveCardEffectType::GoldGained, 50);
+  Runtime().CardEffects.Set(PassiveCardEffectType::AllUnitDamage, 50);
   const int ours = Create(Player, Type1, {-8, 0, 0});
   const int theirs = Create(Enemy, Type1, {5, 0, 2}, {ResourceType::GoldCollected, 10});
   EXPECT_EQ(UnitHelper::FindView(theirs)->FlashableRenderers.at(0)->Palette, "Enemy");
-  EXPECT_EQ(GetComponent<RewardOnDamage>(theirs).Reward.Amount, 10);
+  EXPECT_EQ(GetComponent<RewardOnDamage>(theirs).Reward.Amount, 15);
   EXPECT_FALSE(Has<RewardOnDamage>(ours));
   EXPECT_TRUE(Has<NonAttackable>(ours));
   EXPECT_FALSE(Has<NonAttackable>(theirs));
 
-  RuntimeData& runtimeData = Runtime();
-  runtimeData.CardEffects.Set(PassiveCardEffectType::AllUnitDamage, 50);
   for (int unit : {ours, theirs}) {
     const UnitData& row = *GetComponent<Unit>(unit).UnitData;
-    row.ApplyData(runtimeData, unit);
     EXPECT_EQ(GetComponent<Health>(unit).CurrentHealth, row.LevelsData[0].Health);
     EXPECT_EQ(GetComponent<Attack>(unit).Damage, row.LevelsData[0].AttackDamage * (unit == ours ? 1.5 : 1));
   }
@@ -138,6 +136,20 @@ TEST_F(FightTest, TheDeadLeaveNoVisualAndNoProjectileInTheirHand) {
   RunFrames(2);
 
   EXPECT_TRUE(Filter<Unit>()->IsEmpty() && Filter<UnitView>()->IsEmpty() && Filter<Projectile>()->IsEmpty());
+}
+
+TEST_F(FightTest, TheEnemyBasePaysItsDamageAndFromTheSecondEraOnInFives) {
+  Start();
+  const PackedEntity base = Pack(Filter<EnemyBuilding>()->First());
+  for (const auto& [eraIndex, worth, paid] :
+       {std::tuple{0, 37.0, 37}, {1, 37, 35}, {1, 13, 15}, {2, 11, 10}}) {
+    Save().EnemyEraIndex = eraIndex;
+    const BigDouble factor = eraIndex == 0 ? 1 : Shared<ErasData>::Get()[eraIndex].BuildingRewardFactor;
+    const BigDouble before = Runtime().GetResourceValue(ResourceType::GoldCollected);
+    Post(DamageRequest{.MainTarget = base, .Damage = worth / factor});
+    RunSeconds(4);
+    EXPECT_EQ(Runtime().GetResourceValue(ResourceType::GoldCollected) - before, paid) << worth;
+  }
 }
 
 struct Pace {
