@@ -1,0 +1,52 @@
+#include "ui/quests/QuestLook.h"
+
+#include "core/IdleGameFormat.h"
+#include "core/Shared.h"
+#include "economy/quests/BaseQuestData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "flow/data/UiData.h"
+#include "ui/currency/UiCollectCurrencyService.h"
+#include "ui/hud/HudService.h"
+
+namespace game {
+
+std::string QuestCountText(double current, double total, bool isIdleFormat) {
+  if (isIdleFormat) return ToIdleGameFormat(current) + "/" + ToIdleGameFormat(total);
+  return fmt::format("{:.0f}/{:.0f}", current, total);
+}
+
+void ShowClaimable(Button& button, const BaseQuestData& quest) {
+  const UiButtonVisualData& looks = Shared<UiData>::Get().ButtonVisualData;
+  button.IsInteractable = CanClaimQuest(quest.Id);
+  button.Object().GetComponent<Image>().Sprite = button.IsInteractable ? looks.BlueSprite : looks.GraySprite;
+}
+
+bool ClaimWithFlight(const BaseQuestData& quest, const void* sender, int gemIcons, Vec3 gemsStart,
+                     const FlightOptions& gemsFlight) {
+  constexpr int DecorativeIcons = 10;
+  if (!CanClaimQuest(quest.Id)) return false;
+
+  auto& flights = Shared<UiCollectCurrencyService>::Get();
+  const ResourceType type = quest.RewardResourceType;
+  if (type == ResourceType::Gem) {
+    flights.EnableFakeCounter(sender, type);
+    const auto release = [&flights, sender, type] { flights.DisableFakeCounter(sender, type); };
+    flights.FlyCurrency(type, quest.ResourceReward, gemIcons, gemsStart, release, gemsFlight);
+  } else if (type != ResourceType::None) {
+    flights.FakeFlyCurrency(type, DecorativeIcons, Shared<HudService>::Get().Object().Position());
+  }
+  return TryClaimQuest(quest.Id);
+}
+
+Tween PopIn(UiRect& entry) {
+  const UiQuestsPanelData& data = Shared<UiData>::Get().QuestsPanel;
+  entry.Object().SetLocalScale(Vec3(0));
+  return TweenScale(entry.Object(), 1, data.QuestItemShowDuration)
+      .Eased(data.QuestItemShowEasing, data.QuestItemShowEasingFactor);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "core/Prelude.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Button;
+class UiRect;
+}  // namespace engine
+
+// What the quests panel, its entries and the card on the HUD have in common.
+namespace game {
+
+class BaseQuestData;
+struct FlightOptions;
+
+/// "3/10". Large counts are written like any other amount.
+std::string QuestCountText(double current, double total, bool isIdleFormat);
+
+/// Makes a claim button blue and interactable while the quest would pay, else grey and deaf.
+void ShowClaimable(Button& button, const BaseQuestData& quest);
+
+/// Claims the quest and flies its reward to the counter: gems as that many icons from `gemsStart`, anything
+/// else as decoration. False when the quest does not pay.
+bool ClaimWithFlight(const BaseQuestData& quest, const void* sender, int gemIcons, Vec3 gemsStart,
+                     const FlightOptions& gemsFlight);
+
+/// Scales an entry of the panel in from nothing.
+Tween PopIn(UiRect& entry);
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/hud/HudElement.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
+
+namespace game {
+
+/// Opens and closes the quests panel.
+class QuestsButtonHudElement final : public HudElement {
+ public:
+  STORED_FIELDS_EXTENDING(HudElement, questsButtons)
+
+  HudElementType Type() const override { return HudElementType::QuestsButton; }
+  void Init() override;
+
+ private:
+  std::vector<Ref<Button>> questsButtons;
+};
+
+}  // namespace game
