@@ -7,6 +7,7 @@
 #include "ui/currency/CurrencyUiTypes.h"
 #include "ui/dungeon/DungeonUiTypes.h"
 #include "ui/evolution/EvolutionTypes.h"
+#include "ui/quests/QuestUiTypes.h"
 #include "ui/upgrades/UpgradesTypes.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& types) {
   RegisterBattleUiTypes(types);
   RegisterDungeonUiTypes(types);
   RegisterControlPanelTypes(types);
+  RegisterQuestUiTypes(types);
   RegisterUpgradesTypes(types);
   RegisterEvolutionTypes(types);
 }

@@ -16,9 +16,14 @@ void BaseQuestData::UpdateProgress(QuestProgressData& progress) {
   progress.CurrentCount = std::min(progress.CurrentCount + TakeCount(), progress.TotalCount);
 }
 
+bool CanClaimQuest(QuestId id) {
+  const QuestsProgress& progress = Shared<SaveData>::Get().QuestsProgress;
+  return Contains(progress.CompletedQuestsIds, id) && !Contains(progress.ClaimedQuestsIds, id);
+}
+
 bool TryClaimQuest(QuestId id) {
-  QuestsProgress& progress = Shared<SaveData>::Get().QuestsProgress;
-  if (!Contains(progress.CompletedQuestsIds, id) || !AddUnique(progress.ClaimedQuestsIds, id)) return false;
+  if (!CanClaimQuest(id)) return false;
+  Shared<SaveData>::Get().QuestsProgress.ClaimedQuestsIds.push_back(id);
 
   const BaseQuestData& quest = *Shared<QuestsData>::Get().QuestIdsSet[id];
   if (quest.RewardResourceType != ResourceType::None) {

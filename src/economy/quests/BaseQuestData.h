@@ -48,8 +48,9 @@ class BaseQuestData {
   std::string titleTextKey;
 };
 
-/// Pays the quest's reward and marks it claimed. False, and nothing happens, unless it is completed and
-/// unclaimed.
+/// Whether the quest is completed and unclaimed.
+bool CanClaimQuest(QuestId id);
+/// Pays the quest's reward and marks it claimed, if it can be claimed.
 bool TryClaimQuest(QuestId id);
 
 NAMED_ENUM(AdsQuestState, None = 0, WaitingForStart = 1, InProgress = 2, WaitingForClaim = 3, OnCooldown = 4);

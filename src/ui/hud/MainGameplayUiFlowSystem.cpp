@@ -12,12 +12,10 @@ namespace {
 using enum HudElementType;
 using Elements = std::initializer_list<HudElementType>;
 
-/// Asked for anew every frame, which changes nothing once it holds. Elements that the HUD lacks are left out.
+/// Asked for anew every frame, which changes nothing once it holds.
 void SetVisible(Elements types, bool isVisible) {
   auto& hud = Shared<HudService>::Get();
-  for (HudElementType type : types) {
-    if (hud.HasHudElement(type)) hud.SetHudElementVisible(type, isVisible);
-  }
+  for (HudElementType type : types) hud.SetHudElementVisible(type, isVisible);
 }
 
 void Show(Elements types) { SetVisible(types, true); }
@@ -25,9 +23,7 @@ void Hide(Elements types) { SetVisible(types, false); }
 
 void Refresh(Elements types) {
   const auto& hud = Shared<HudService>::Get();
-  for (HudElementType type : types) {
-    if (hud.HasHudElement(type)) hud.GetHudElement<HudElement>(type)->UpdateView();
-  }
+  for (HudElementType type : types) hud.GetHudElement<HudElement>(type)->UpdateView();
 }
 
 void ShowEvolutionOnceOpened() {
@@ -50,6 +46,17 @@ void FollowState(GameplayState state) {
   }
 }
 
+/// The card stays through a battle; the button is there between battles, from the first day with quests.
+void FollowQuests(const RuntimeData& runtimeData) {
+  const bool isAtBase = runtimeData.GameplayState == GameplayState::Base;
+  SetVisible({QuestsButton}, isAtBase && !Shared<SaveData>::Get().QuestsProgress.GeneratedQuestsIds.empty());
+  if (runtimeData.IsAllQuestsAreClaimed) {
+    Hide({DailyQuests});
+  } else if (isAtBase) {
+    Show({DailyQuests});
+  }
+}
+
 }  // namespace
 
 void MainGameplayUiFlowSystem::Init(EcsSystems& systems) {
@@ -62,11 +69,7 @@ void MainGameplayUiFlowSystem::Init(EcsSystems& systems) {
 void MainGameplayUiFlowSystem::Run(EcsSystems&) {
   const auto& runtimeData = Shared<RuntimeData>::Get();
   FollowState(runtimeData.GameplayState);
-  if (runtimeData.IsAllQuestsAreClaimed) {
-    Hide({DailyQuests});
-  } else if (runtimeData.GameplayState == GameplayState::Base) {
-    Show({DailyQuests});
-  }
+  FollowQuests(runtimeData);
   if (!eraChanges->IsEmpty()) Refresh({EvolutionProgress, DailyQuests});
   Shared<UiService>::Get().ProcessScreens();
 }
