@@ -1,11 +1,11 @@
 #include "ui/quests/DailyQuestsHudElement.h"
 
 #include "core/IdleGameFormat.h"
+#include "core/MinMax.h"
 #include "core/utilities/Collections.h"
 #include "economy/quests/BaseQuestData.h"
 #include "engine/animation/AnimationController.h"
 #include "engine/base/Clock.h"
-#include "core/MinMax.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -66,9 +66,11 @@ void DailyQuestsHudElement::UpdateView() {
 void DailyQuestsHudElement::UpdateQuestView(const BaseQuestData& quest) {
   const UiQuestsPanelData& data = Shared<UiData>::Get().QuestsPanel;
   const QuestProgressData& count = Shared<SaveData>::Get().QuestsProgress.ProgressDataSet[quest.Id];
-  const std::string& color = count.CurrentCount >= count.TotalCount ? data.HintProgressCompletedColorAsText
-                                                                    : data.HintProgressNotCompletedColorAsText;
-  const std::string counts = QuestCountText(count.CurrentCount, count.TotalCount, quest.Id == QuestId::CollectGold);
+  const std::string& color = count.CurrentCount >= count.TotalCount
+                                 ? data.HintProgressCompletedColorAsText
+                                 : data.HintProgressNotCompletedColorAsText;
+  const std::string counts =
+      QuestCountText(count.CurrentCount, count.TotalCount, quest.Id == QuestId::CollectGold);
   progressLabel->SetText(fmt::format("{0} <color=#{1}>{2}", quest.HudText(), color, counts));
   rewardLabel->SetText(quest.RewardResourceType == ResourceType::None
                            ? ""

@@ -154,8 +154,9 @@ void QuestsPanelHudElement::PlayClosingAnimation() {
     } else if (freedHeight > 0) {
       const Tween rise = TweenAnchoredPosition(row, Axis::Y, row.AnchoredPosition().y + freedHeight,
                                                data.MovingItemsAnimationDuration);
-      closingSequence.Insert(data.ClosingAnimationDuration + data.DelayBeforeMovingItems,
-                             rise.Eased(data.MovingItemsAnimationEasing, data.MovingItemsAnimationEasingFactor));
+      closingSequence.Insert(
+          data.ClosingAnimationDuration + data.DelayBeforeMovingItems,
+          rise.Eased(data.MovingItemsAnimationEasing, data.MovingItemsAnimationEasingFactor));
     }
   }
   closingSequence.AppendCall([this, &layout, closingItems] {
