@@ -4,8 +4,6 @@
 #include "battle/level/LevelDataProvider.h"
 #include "battle/session/Battlefield.h"
 #include "battle/waves/EnemyUnitsGenerator.h"
-#include "economy/coins/BattleReward.h"
-#include "economy/resources/ResourceGenerator.h"
 #include "engine/scene/Loading.h"
 
 namespace game {
@@ -13,7 +11,7 @@ namespace game {
 void RegisterBattlefieldTypes(TypeRegistry& types) {
   types.Add<CameraSettingsProvider, LevelDataProvider>();
   AddProviders<Building, EnemyBuilding, DestroyedBuilding, PlayerBuildingPoint, EnemyBuildingPoint,
-               Decoration, EnemyUnitsGenerator, ResourceGenerator, RewardResource>(types);
+               Decoration, EnemyUnitsGenerator>(types);
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ std::string WithDecimalsUnlessWhole(BigDouble value) {
 
 }  // namespace
 
-std::string ToIdleGameFormat(BigDouble amount, bool isAccurate) {
+std::string BigDoubleFormattingExtensions::ToIdleGameFormat(BigDouble amount, bool isAccurate) {
   const std::int64_t index = amount > BigDouble::Zero ? amount.Exponent() / DigitsPerPostfix : 0;
   if (index <= 0) return isAccurate ? WithDecimalsUnlessWhole(amount) : BigDouble::Floor(amount).ToFixed(0);
   return fmt::format("{} {}",

@@ -35,7 +35,7 @@ const Row* RowAtWeight(const std::vector<Row>& rows, float roll) {
 /// The field of a row drawn with a roll of up to `total`, or the fallback when the roll hits none.
 template <class Row, class Value>
 Value PickByWeight(const std::vector<Row>& rows, float total, Value Row::*field, Value fallback) {
-  const Row* row = RowAtWeight(rows, std::min(Random().Range(0.0f, total), total));
+  const Row* row = RowAtWeight(rows, Random().Range(0.0f, total));
   return row ? row->*field : fallback;
 }
 

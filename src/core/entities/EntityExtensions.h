@@ -8,6 +8,7 @@
 
 /// The operations on the entities of the current world, the one in `Shared<EcsWorld>`.
 namespace game {
+inline namespace EntityExtensions {
 
 inline EcsWorld& CurrentWorld() { return Shared<EcsWorld>::Get(); }
 
@@ -75,4 +76,5 @@ int Post(Components... components) {
   return entity;
 }
 
+}  // namespace EntityExtensions
 }  // namespace game

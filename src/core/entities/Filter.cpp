@@ -19,11 +19,11 @@ void FilterHandle::Bind() const {
   worldLife = CurrentWorld().Life();
 }
 
-void RemoveAllEntities(EcsFilter& filter) {
+void FilterExtensions::RemoveAllEntities(EcsFilter& filter) {
   for (int entity : filter) Dispose(entity);
 }
 
-bool TakeRequests(EcsFilter& filter) {
+bool FilterExtensions::TakeRequests(EcsFilter& filter) {
   const bool isRequested = !filter.IsEmpty();
   RemoveAllEntities(filter);
   return isRequested;

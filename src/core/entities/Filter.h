@@ -58,6 +58,8 @@ class Filter : public FilterHandle {
   static constexpr FilterTerm Mask[]{FilterTermOf<Terms>...};
 };
 
+inline namespace FilterExtensions {
+
 /// Deletes every entity of the filter.
 void RemoveAllEntities(EcsFilter& filter);
 
@@ -70,4 +72,5 @@ void RemoveAllComponents(EcsFilter& filter) {
   for (int entity : filter) RemoveComponent<T>(entity);
 }
 
+}  // namespace FilterExtensions
 }  // namespace game

@@ -7,12 +7,10 @@
 
 namespace game {
 
-void HybridEntity::PrepareProviders() {
+void HybridEntity::CollectParts() {
   ComponentsProviders.clear();
   Children.clear();
   Collect(Object());
-  for (const auto& provider : ComponentsProviders) provider->Prepare(*this);
-  for (const auto& child : Children) child->PrepareProviders();
 }
 
 void HybridEntity::Collect(const SceneObject& from) {
@@ -27,19 +25,6 @@ void HybridEntity::Collect(const SceneObject& from) {
     } else {
       Collect(*child);
     }
-  }
-}
-
-void HybridEntity::SetUp(EcsWorld& world) {
-  if (World != &world || Entity() == EcsEntity::None) {
-    const int entity = world.NewEntity();
-    world.Add<HybridEntityRef>(entity).HybridEntity = this;
-    World = world;
-    PackedEntity = world.Pack(entity);
-  }
-  for (const auto& provider : ComponentsProviders) provider->AddComponentToEntity(*this);
-  for (const auto& child : Children) {
-    if (child) child->SetUp(world);
   }
 }
 

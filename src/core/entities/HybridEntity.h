@@ -23,11 +23,8 @@ class HybridEntity final : public Component {
     return World ? World->Unpack(PackedEntity).value_or(EcsEntity::None) : EcsEntity::None;
   }
 
-  /// Finds `ComponentsProviders` and `Children` and prepares them all. For the factory.
-  void PrepareProviders();
-  /// Links an entity of `world` unless one is alive and lets the providers fill it; then does the same for
-  /// the children. For the factory.
-  void SetUp(EcsWorld& world);
+  /// Finds `ComponentsProviders` and `Children` in the object as it stands now.
+  void CollectParts();
 
   /// The providers of this object, then of the descendants that are not inside another hybrid object.
   std::vector<Ref<BaseComponentProvider>> ComponentsProviders;

@@ -4,22 +4,24 @@ namespace game {
 
 namespace {
 
-void KillSequences(EcsFilter& owners) {
-  for (int entity : owners) {
-    const auto& owner = GetComponent<SequenceOwner>(entity);
-    owner.IsCompleteOnKill ? owner.Sequence.CompleteAndKill() : owner.Sequence.Kill();
-  }
+void KillSequenceIfPossible(int entity) {
+  const auto& owner = GetComponent<SequenceOwner>(entity);
+  owner.IsCompleteOnKill ? owner.Sequence.CompleteAndKill() : owner.Sequence.Kill();
 }
 
 }  // namespace
 
 void CleanupSequenceOwnerSystem::Init(EcsSystems& systems) {
   UpdateSystem::Init(systems);
-  Run(systems);
+  ProcessSequenceOwners();
 }
 
-void CleanupSequenceOwnerSystem::Run(EcsSystems&) { KillSequences(*sequenceOwnersWithDestroyRequestFilter); }
+void CleanupSequenceOwnerSystem::Destroy(EcsSystems&) {
+  for (int entity : *sequenceOwnersFilter) KillSequenceIfPossible(entity);
+}
 
-void CleanupSequenceOwnerSystem::Destroy(EcsSystems&) { KillSequences(*sequenceOwnersFilter); }
+void CleanupSequenceOwnerSystem::ProcessSequenceOwners() {
+  for (int entity : *sequenceOwnersWithDestroyRequestFilter) KillSequenceIfPossible(entity);
+}
 
 }  // namespace game

@@ -9,10 +9,12 @@ namespace game {
 class CleanupSequenceOwnerSystem final : public UpdateSystem {
  public:
   void Init(EcsSystems& systems) override;
-  void Run(EcsSystems&) override;
+  void Run(EcsSystems&) override { ProcessSequenceOwners(); }
   void Destroy(EcsSystems&) override;
 
  private:
+  void ProcessSequenceOwners();
+
   Filter<SequenceOwner> sequenceOwnersFilter;
   Filter<SequenceOwner, DestroyRequest> sequenceOwnersWithDestroyRequestFilter;
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "core/entities/ComponentProvider.h"
 #include "core/pools/PrefabsLookup.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Clock.h"
@@ -31,17 +32,17 @@ HybridEntity& HybridEntityFactory::Produce(PrefabId prefabId, SceneObject* paren
   object.SetLocalRotation(rotation);
   object.SetLocalScale(scale);
   object.SetActive(true);
-  hybridEntity.SetUp(*world);
+  SetupEntityInHybridEntity(hybridEntity);
   return hybridEntity;
 }
 
 void HybridEntityFactory::RegisterEntity(HybridEntity& hybridEntity) {
   if (hybridEntity.IndexInPool != HybridEntity::NotInPool) return;
-  hybridEntity.PrepareProviders();
+  PrepareProvidersInHybridEntity(hybridEntity);
   if (prefabsLookup->Contains(hybridEntity.PrefabId)) {
     hybridEntity.IndexInPool = GetOrCreatePool(hybridEntity.PrefabId).LinkItem(hybridEntity.Object());
   }
-  hybridEntity.SetUp(*world);
+  SetupEntityInHybridEntity(hybridEntity);
 }
 
 void HybridEntityFactory::Recycle(HybridEntity& hybridEntity) {
@@ -73,18 +74,27 @@ void HybridEntityFactory::ReturnToPool(HybridEntity& hybridEntity, SceneObjectPo
 }
 
 SceneObjectPool& HybridEntityFactory::GetOrCreatePool(PrefabId prefabId) {
+  SceneObjectPool* pool = GetPool(prefabId);
+  return pool ? *pool : CreatePool(prefabId);
+}
+
+SceneObjectPool* HybridEntityFactory::GetPool(PrefabId prefabId) {
   const auto* pool = pools.Find(prefabId);
-  return pool ? **pool : CreatePool(prefabId);
+  return pool ? pool->get() : nullptr;
 }
 
 SceneObjectPool& HybridEntityFactory::CreatePool(PrefabId prefabId) {
   SceneObjectPoolCreationSettings settings{
       .PrefabId = prefabId,
       .PoolsRoot = poolsRoot,
-      .NamePostfix = std::filesystem::path((*prefabsLookup)[prefabId]).stem().string(),
+      .NamePostfix = GetPoolNamePostfix(prefabId),
       .ConstructMethod = std::bind_front(&HybridEntityFactory::ConstructEntity, this),
       .Capacity = GetCapacity(prefabId)};
   return *pools.Add(prefabId, std::make_unique<SceneObjectPool>(std::move(settings)));
+}
+
+std::string HybridEntityFactory::GetPoolNamePostfix(PrefabId prefabId) const {
+  return std::filesystem::path((*prefabsLookup)[prefabId]).stem().string();
 }
 
 int HybridEntityFactory::GetCapacity(PrefabId prefabId) const {
@@ -97,10 +107,33 @@ HybridEntity& HybridEntityFactory::ConstructEntity(PrefabId prefabId, int indexI
   const auto& prefab = LoadAsset<Template>(AssetPath::ConvertToResourcesPath((*prefabsLookup)[prefabId]));
   auto& hybridEntity = prefab.Instantiate(&parent, HiddenPosition, {}).GetComponent<HybridEntity>();
   hybridEntity.PrefabId = prefabId;
-  hybridEntity.PrepareProviders();
+  PrepareProvidersInHybridEntity(hybridEntity);
   hybridEntity.IndexInPool = indexInPool;
   hybridEntity.Object().SetActive(false);
   return hybridEntity;
+}
+
+void HybridEntityFactory::PrepareProvidersInHybridEntity(HybridEntity& hybridEntity) {
+  hybridEntity.CollectParts();
+  for (const auto& provider : hybridEntity.ComponentsProviders) provider->Prepare(hybridEntity);
+  for (const auto& child : hybridEntity.Children) PrepareProvidersInHybridEntity(*child);
+}
+
+void HybridEntityFactory::SetupEntityInHybridEntity(HybridEntity& hybridEntity) {
+  if (hybridEntity.World != world || hybridEntity.Entity() == EcsEntity::None) {
+    CreateEntityAndLinkToHybridEntity(hybridEntity);
+  }
+  for (const auto& provider : hybridEntity.ComponentsProviders) provider->AddComponentToEntity(hybridEntity);
+  for (const auto& child : hybridEntity.Children) {
+    if (child) SetupEntityInHybridEntity(*child);
+  }
+}
+
+void HybridEntityFactory::CreateEntityAndLinkToHybridEntity(HybridEntity& hybridEntity) {
+  const int entity = world->NewEntity();
+  world->Add<HybridEntityRef>(entity).HybridEntity = hybridEntity;
+  hybridEntity.World = world;
+  hybridEntity.PackedEntity = world->Pack(entity);
 }
 
 }  // namespace game

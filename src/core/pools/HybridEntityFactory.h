@@ -40,9 +40,17 @@ class HybridEntityFactory {
  private:
   SceneObjectPool& CreatePool(PrefabId prefabId);
   SceneObjectPool& GetOrCreatePool(PrefabId prefabId);
+  /// Null when the template has none yet.
+  SceneObjectPool* GetPool(PrefabId prefabId);
+  std::string GetPoolNamePostfix(PrefabId prefabId) const;
   int GetCapacity(PrefabId prefabId) const;
   HybridEntity& ConstructEntity(PrefabId prefabId, int indexInPool, SceneObject& parent) const;
   void ReturnToPool(HybridEntity& hybridEntity, SceneObjectPool& pool);
+
+  /// These two go on to the hybrid objects inside.
+  static void PrepareProvidersInHybridEntity(HybridEntity& hybridEntity);
+  void SetupEntityInHybridEntity(HybridEntity& hybridEntity);
+  void CreateEntityAndLinkToHybridEntity(HybridEntity& hybridEntity);
 
   const PrefabsLookup* prefabsLookup = nullptr;
   std::vector<PoolCapacity> poolCapacities;

@@ -59,7 +59,7 @@ void TimeSpeedEffectSystem::CountDown(int entity) const {
   float& timeLeft = GetComponent<TimeSpeedEffect>(entity).TimeLeft;
   float& multiplier = Shared<RuntimeData>::Get().TimeSpeedMultiplier;
   if (timeLeft > 0) {
-    timeLeft -= FrameTime();
+    timeLeft = std::max(timeLeft - FrameTime(), 0.0f);
     multiplier = TimeSpeedTuning().Multiplier;
   } else {
     multiplier = 1;

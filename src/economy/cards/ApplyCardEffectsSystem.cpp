@@ -8,9 +8,22 @@
 namespace game {
 namespace {
 
-void AddToSum(PassiveCardEffectType effect, float percent) {
+void ApplyEffect(PassiveCardEffectType effect, float percent) {
   Shared<RuntimeData>::Get().CardEffects.GetOrAdd(effect) += percent;
   if (effect == PassiveCardEffectType::BaseHealth) Post(ApplyUpgradeRequest{UpgradeType::BaseHealth});
+}
+
+const std::vector<PassiveCardEffectData>& EffectsOf(PassiveCardType card) {
+  return Shared<CardsService>::Get().PassiveCardsSetByType[card]->Effects;
+}
+
+void ApplyEffects(PassiveCardType card, int level) {
+  for (const auto& [effect, values] : EffectsOf(card)) ApplyEffect(effect, values.at(level));
+}
+
+void CancelEffects(PassiveCardType card, int level) {
+  auto& sums = Shared<RuntimeData>::Get().CardEffects;
+  for (const auto& [effect, values] : EffectsOf(card)) sums[effect] -= values.at(level);
 }
 
 }  // namespace
@@ -18,26 +31,21 @@ void AddToSum(PassiveCardEffectType effect, float percent) {
 void ApplyCardEffectsSystem::Init(EcsSystems& systems) {
   UpdateSystem::Init(systems);
   Shared<RuntimeData>::Get().CardEffects.Clear();
-  for (PassiveCardEffectType effect : EnumValues<PassiveCardEffectType>()) {
-    if (effect != PassiveCardEffectType::None) AddToSum(effect, 0);
-  }
-  for (PassiveCardType card : Shared<SaveData>::Get().OpenedPassiveCards) Apply(card);
+  for (auto effect : EnumValuesButNone<PassiveCardEffectType>()) ApplyEffect(effect, 0);
+  for (PassiveCardType card : Shared<SaveData>::Get().OpenedPassiveCards) Refresh(card);
 }
 
 void ApplyCardEffectsSystem::Run(EcsSystems&) {
   for (int entity : *requests) {
-    Apply(GetComponent<ApplyCardEffectRequest>(entity).CardType);
+    Refresh(GetComponent<ApplyCardEffectRequest>(entity).CardType);
     Dispose(entity);
   }
 }
 
-void ApplyCardEffectsSystem::Apply(PassiveCardType card) {
-  const CardsService& cards = Shared<CardsService>::Get();
-  const int level = cards.PassiveCardsProgress[card].Level;
-  const int* appliedLevel = appliedLevels.Find(card);
-  for (const auto& [effect, values] : cards.PassiveCardsSetByType[card]->Effects) {
-    AddToSum(effect, values.at(level) - (appliedLevel ? values.at(*appliedLevel) : 0));
-  }
+void ApplyCardEffectsSystem::Refresh(PassiveCardType card) {
+  const int level = Shared<CardsService>::Get().PassiveCardsProgress[card].Level;
+  if (const int* appliedLevel = appliedLevels.Find(card)) CancelEffects(card, *appliedLevel);
+  ApplyEffects(card, level);
   appliedLevels.Set(card, level);
 }
 

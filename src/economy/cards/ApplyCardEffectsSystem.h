@@ -15,10 +15,11 @@ class ApplyCardEffectsSystem final : public UpdateSystem {
   void Run(EcsSystems&) override;
 
  private:
-  /// Replaces whatever the sums hold of the card by its current level.
-  void Apply(PassiveCardType card);
+  /// Replaces whatever the sums hold of the card by its current level, however often it has changed since.
+  void Refresh(PassiveCardType card);
 
   Filter<ApplyCardEffectRequest> requests;
+  /// The level at which each card stands in the sums.
   OrderedMap<PassiveCardType, int> appliedLevels;
 };
 

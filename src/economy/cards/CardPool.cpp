@@ -22,7 +22,7 @@ void CardPool::Fill(const SaveData& save) {
   }
 }
 
-float CardPool::AvailableShare(const std::vector<RareRandomValue>& weights) const {
+float CardPool::CalculateWeight(const std::vector<RareRandomValue>& weights) const {
   float total = 0;
   float present = 0;
   for (const RareRandomValue& row : weights) {

@@ -16,8 +16,8 @@ class CardPool {
   void Fill(const SaveData& save);
 
   /// The share of the weights, from 0 to 1, whose rarities still have a card to give.
-  float AvailableShare(const std::vector<RareRandomValue>& weights) const;
-  /// Takes one copy: a rarity by weight, then any of its cards. Throws when the available share is 0.
+  float CalculateWeight(const std::vector<RareRandomValue>& weights) const;
+  /// Takes one copy: a rarity by weight, then any of its cards. Throws when `CalculateWeight` gives 0.
   PassiveCardType Draw(std::vector<RareRandomValue> weights);
 
  private:

@@ -18,7 +18,7 @@ void SummonCardsGeneratorController::UpdateWeight() {
 float CardsGeneratorController::GetWeight(RewardType chestType) const {
   const RewardChestData& chest = Shared<RewardsData>::Get().RequireChestData(chestType);
   const auto cards = std::ranges::find(chest.Rewards, RewardType::Card, &RewardRandomValue::RewardType);
-  return cards == chest.Rewards.end() ? 0 : pool.AvailableShare(chest.RareEquipmentRewards) * cards->Weight;
+  return cards == chest.Rewards.end() ? 0 : pool.CalculateWeight(chest.RareEquipmentRewards) * cards->Weight;
 }
 
 DrawnCard CardsGeneratorController::GetRandomCard(RewardType chestType) {

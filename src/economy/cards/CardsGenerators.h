@@ -29,7 +29,7 @@ class ICardsGeneratorController {
 class SummonCardsGeneratorController final : public ICardsGeneratorController {
  public:
   void Init(const SaveData& save) override;
-  float GetWeight(RewardType) const override { return pool.AvailableShare(rareRandomValues); }
+  float GetWeight(RewardType) const override { return pool.CalculateWeight(rareRandomValues); }
   void UpdateWeight() override;
   DrawnCard GetRandomCard(RewardType) override { return {pool.Draw(rareRandomValues), 1}; }
 

@@ -8,8 +8,9 @@
 namespace game {
 
 void CardsService::Init() {
-  if (cardsGeneratorController) return;
+  if (std::exchange(isInit, true)) return;
   for (const PassiveCardData& card : Shared<CardsData>::Get().PassiveCards()) {
+    raritySet.GetOrAdd(card.RarityType).push_back(card.PassiveCardType);
     PassiveCardsSetByType.Add(card.PassiveCardType, &card);
     PassiveCardsProgress.Add(card.PassiveCardType, {{}, card.PassiveCardType});
   }
@@ -54,11 +55,11 @@ void CardsService::UpgradeCardLevel(PassiveCardType type) {
 
 void CardsService::AddCardReward(const CardReward& reward) {
   if (reward.CardType == CardType::Passive) {
-    PassiveCardsProgress[reward.PassiveCardType].Count += reward.Count;
     if (AddUnique(Shared<SaveData>::Get().OpenedPassiveCards, reward.PassiveCardType)) {
       Post(ApplyCardEffectRequest{reward.PassiveCardType});
     }
     AddSummonProgress(1);
+    PassiveCardsProgress[reward.PassiveCardType].Count += reward.Count;
   }
   OnAddCard.Raise();
 }

@@ -45,6 +45,8 @@ class CardsService {
   OrderedMap<PassiveCardType, PassiveCardSaveContent> PassiveCardsProgress;
 
  private:
+  bool isInit = false;
+  OrderedMap<RarityType, std::vector<PassiveCardType>> raritySet;
   std::unique_ptr<ICardsGeneratorController> cardsGeneratorController;
 };
 

@@ -18,8 +18,9 @@ constexpr float LowestRoll = 0.1f;
 
 Rewards PreparedRewards(const PreparedRewardData& prepared) {
   Rewards rewards;
-  for (const auto& [currency, value] : prepared.CurrencyRewards)
+  for (const auto& [currency, value] : prepared.CurrencyRewards) {
     rewards.push_back(std::make_shared<CurrencyReward>(currency, value));
+  }
   for (const auto& [card, count] : prepared.CardRewards) {
     rewards.push_back(std::make_shared<CardReward>(Shared<CardsService>::Get().GetCardReward(card, count)));
   }
@@ -43,8 +44,9 @@ BigDouble RollAmount(CurrencyType currency) {
 RewardType PickRewardType(const RewardChestData& chest, bool isLimitReached) {
   std::vector<RewardRandomValue> rows = chest.Rewards;
   for (RewardRandomValue& row : rows) {
-    if (row.RewardType == RewardType::Card)
+    if (row.RewardType == RewardType::Card) {
       row.Weight = Shared<CardsService>::Get().GetRandomWeight(chest.RewardChestType);
+    }
     if (row.RewardType == chest.LimitedRewardType && isLimitReached) row.Weight = 0;
   }
   const float total = TotalWeight(rows);
@@ -125,9 +127,8 @@ RewardType ChestRewardsService::LastRewardChestType() const {
 }
 
 void ChestRewardsService::ResetPreparedRewards() {
-  for (RewardType type : EnumValues<RewardType>()) {
-    if (type != RewardType::None) preparedRewardsSet.Set(type, 0);
-  }
+  preparedRewardsSet.Clear();
+  for (RewardType type : EnumValuesButNone<RewardType>()) preparedRewardsSet.Add(type, 0);
 }
 
 std::vector<PreparedRewardsSaveContent> ChestRewardsService::PreparedClaimRewardsSaveContents() const {

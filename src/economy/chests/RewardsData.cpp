@@ -37,8 +37,9 @@ void RewardsData::Init() {
   summonData = {};
   summonData.ReadSheet();
   preparedRewardsSet.Clear();
-  for (const PreparedRewardData& prepared : preparedRewards)
+  for (const PreparedRewardData& prepared : preparedRewards) {
     preparedRewardsSet.GetOrAdd(prepared.RewardChestType).push_back(&prepared);
+  }
 }
 
 const RewardChestData* RewardsData::GetRewardChestData(RewardType chestType) const {

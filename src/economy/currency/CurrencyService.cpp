@@ -12,9 +12,7 @@ BigDouble AsHeld(CurrencyType type, BigDouble value) {
 
 void CurrencyService::Init() {
   currencies.Clear();
-  for (CurrencyType type : EnumValues<CurrencyType>()) {
-    if (type != CurrencyType::None) currencies.Add(type, BigDouble::Zero);
-  }
+  for (CurrencyType type : EnumValuesButNone<CurrencyType>()) currencies.Add(type, BigDouble::Zero);
 }
 
 void CurrencyService::ChangeCurrencyValue(CurrencyType type, BigDouble value) {

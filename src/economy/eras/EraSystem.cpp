@@ -47,8 +47,8 @@ void InitUnlockedUnitsInEra() {
 
 void ResetResources() {
   const auto& kept = Shared<ResourcesData>::Get().SaveOnResetResources;
-  for (ResourceType type : EnumValues<ResourceType>()) {
-    if (type != ResourceType::None && !Contains(kept, type)) Runtime().ChangeResourceValue(type, 0);
+  for (ResourceType type : EnumValuesButNone<ResourceType>()) {
+    if (!Contains(kept, type)) Runtime().ChangeResourceValue(type, 0);
   }
 }
 
@@ -130,7 +130,7 @@ void EraSystem::Run(EcsSystems&) {
 }
 
 void EraSystem::ProcessGoToPreviousEraRequest(TeamId team) {
-  if (team == TeamId::Player && Save().PlayerEraIndex > 0) {
+  if (team == TeamId::Player && Save().PlayerEraIndex > 0 && !timelineChange) {
     Shared<CoroutineService>::Get().StartRoutine(EvolveCoroutine(-1));
   } else if (team == TeamId::Enemy && Save().EnemyEraIndex > 0) {
     SetEnemyEra(Save().EnemyEraIndex - 1);
@@ -164,7 +164,7 @@ Routine EraSystem::EvolveCoroutine(int eraIndexDiff) {
 }
 
 Routine EraSystem::ChangeTimelineCoroutine() {
-  auto& transition = *Scenes::Get().Find<LoadingTransition>();
+  auto& transition = Scenes::Get().Require<LoadingTransition>();
   Shared<UiService>::Get().DisableInput(this);
   const std::string info = fmt::format("Travel to Universe {0}", Save().TimelineIndex + 2);
   co_await Cover(transition, info);

@@ -8,27 +8,25 @@
 namespace game {
 namespace {
 
-void ResetDailyQuests() {
+void ResetDailyQuests(bool withEvent) {
   QuestsProgress& progress = Shared<SaveData>::Get().QuestsProgress;
   progress = {};
   progress.QuestsLeft = Shared<RemoteConfigsService>::Get().DailyQuestsCount();
   progress.NextResetTimeLocal = GetNextResetTime();
+  if (withEvent) Post(DailyQuestsResetEvent{});
 }
 
 }  // namespace
 
 void DailyQuestsSystem::Init(EcsSystems& systems) {
   UpdateSystem::Init(systems);
-  if (!Shared<SaveData>::Get().QuestsProgress.NextResetTimeLocal) ResetDailyQuests();
+  if (!Shared<SaveData>::Get().QuestsProgress.NextResetTimeLocal) ResetDailyQuests(false);
 }
 
 void DailyQuestsSystem::Run(EcsSystems&) {
   RemoveAllEntities(*events);
   const std::optional<DateTime> resetTime = Shared<SaveData>::Get().QuestsProgress.NextResetTimeLocal;
-  if (TakeRequests(*requests) || !resetTime || LocalNow() >= *resetTime) {
-    ResetDailyQuests();
-    Post(DailyQuestsResetEvent{});
-  }
+  if (TakeRequests(*requests) || !resetTime || LocalNow() >= *resetTime) ResetDailyQuests(true);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ namespace game {
 
 void CollectedResourcesQuestData::Init() {
   RuntimeData& runtimeData = Shared<RuntimeData>::Get();
-  lastResourcesCount = runtimeData.GetResourceValue(type);
+  initResourcesCount = runtimeData.GetResourceValue(type);
   accumulatedResourcesCount = 0;
   runtimeData.ResourceUpdated.Subscribe(tracking, [this](ResourceType changed) {
     if (changed == type) CountGain();
@@ -24,7 +24,7 @@ void CollectedResourcesQuestData::Init() {
 
 void CollectedResourcesQuestData::CountGain() {
   const BigDouble stock = Shared<RuntimeData>::Get().GetResourceValue(type);
-  const BigDouble gain = stock - std::exchange(lastResourcesCount, stock);
+  const BigDouble gain = stock - std::exchange(initResourcesCount, stock);
   if (gain > 0) accumulatedResourcesCount += std::trunc(gain.ToDouble());
 }
 

@@ -31,7 +31,8 @@ class CollectedResourcesQuestData final : public BaseQuestData {
 
   ResourceType type{};
   float multiplier = 0;
-  BigDouble lastResourcesCount;
+  /// The stock from which the next gain is measured.
+  BigDouble initResourcesCount;
   double accumulatedResourcesCount = 0;
   Scope tracking;
 };

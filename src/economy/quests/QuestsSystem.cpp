@@ -20,10 +20,15 @@ BaseQuestData* FindActiveQuest(const QuestsProgress& progress) {
 
 bool IsQuestClaimed(QuestId id) { return Contains(Progress().ClaimedQuestsIds, id); }
 
+bool IsQuestCompleted(const BaseQuestData& quest) {
+  const QuestProgressData* count = Progress().ProgressDataSet.Find(quest.Id);
+  return count && count->CurrentCount >= count->TotalCount;
+}
+
 void FillVisibleQuests(QuestsProgress& progress) {
-  const int maxVisibleCount = Shared<UiData>::Get().QuestsPanel.MaxVisibleQuestsCount;
+  const int maxVisibleQuestsCount = Shared<UiData>::Get().QuestsPanel.MaxVisibleQuestsCount;
   for (QuestId id : progress.GeneratedQuestsIds) {
-    if (std::ssize(progress.VisibleQuestIds) >= maxVisibleCount) return;
+    if (std::ssize(progress.VisibleQuestIds) >= maxVisibleQuestsCount) return;
     if (!IsQuestClaimed(id)) AddUnique(progress.VisibleQuestIds, id);
   }
 }
@@ -60,8 +65,9 @@ void QuestsSystem::GenerateQuests() {
     }
   }
   for (QuestId id : progress.GeneratedQuestsIds) {
-    if (!progress.ProgressDataSet.Contains(id))
+    if (!progress.ProgressDataSet.Contains(id)) {
       progress.ProgressDataSet.Add(id, data.QuestIdsSet[id]->Generate());
+    }
   }
   Activate(FindActiveQuest(progress));
 }
@@ -76,16 +82,14 @@ void QuestsSystem::UpdateQuests(QuestsProgress& progress) {
 }
 
 void QuestsSystem::UpdateActiveQuest(QuestsProgress& progress) {
-  QuestProgressData& count = progress.ProgressDataSet[activeQuest->Id];
   if (IsQuestClaimed(activeQuest->Id)) {
     ++progress.CurrentQuestIndex;
     Activate(FindActiveQuest(progress));
-  } else if (count.CurrentCount >= count.TotalCount &&
-             AddUnique(progress.CompletedQuestsIds, activeQuest->Id)) {
+  } else if (IsQuestCompleted(*activeQuest) && AddUnique(progress.CompletedQuestsIds, activeQuest->Id)) {
     SoundHelper::PlayUiSound(SoundId::UiQuestComplete);
     Post(SaveProgressRequest{});
   } else {
-    activeQuest->UpdateProgress(count);
+    activeQuest->UpdateProgress(progress.ProgressDataSet[activeQuest->Id]);
   }
 }
 

@@ -4,15 +4,14 @@ namespace game {
 
 void ResourcesData::Init() {
   CollectionSet.Clear();
-  for (ResourceCollectionType collection : EnumValues<ResourceCollectionType>()) {
-    if (collection != ResourceCollectionType::None) CollectionSet.Add(collection, {});
-  }
+  for (auto collection : EnumValuesButNone<ResourceCollectionType>()) CollectionSet.Add(collection, {});
 
   resourcesSet.Clear();
   for (const ResourceData& resource : resources) {
     resourcesSet.Add(resource.ResourceType, resource);
-    if (auto* members = CollectionSet.Find(resource.CollectionType))
+    if (auto* members = CollectionSet.Find(resource.CollectionType)) {
       members->push_back(resource.ResourceType);
+    }
   }
 }
 

@@ -47,13 +47,13 @@ struct AdsCostValue final : BaseCostValue {
 };
 
 struct TicketsCostValue final : BaseCostValue {
-  OpenItemMethodType OpenMethodType() const override { return Method; }
+  OpenItemMethodType OpenMethodType() const override { return openMethodType; }
   game::CostType CostType() const override { return game::CostType::Tickets; }
   std::string GetCurrencyValue() const override { return std::to_string(TicketsValue); }
 
   int TicketsValue = 0;
-  OpenItemMethodType Method{};
-  STORED_FIELDS(TicketsValue, Method)
+  OpenItemMethodType openMethodType{};
+  STORED_FIELDS(TicketsValue, openMethodType)
 };
 
 struct FreeCostValue final : BaseCostValue {

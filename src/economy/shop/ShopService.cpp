@@ -17,7 +17,7 @@ void SaveSettings() { Shared<PlayerSettingsService>::Get().SaveSettings(); }
 }  // namespace
 
 void ShopService::Init() {
-  if (IsInit()) return;
+  if (std::exchange(isInit, true)) return;
   shops.push_back(std::make_unique<CoinsShop>());
   shops.push_back(std::make_unique<GemsShop>());
   shops.push_back(std::make_unique<RewardedVideoShop>());
@@ -42,8 +42,8 @@ void ShopService::RestoreTimers() {
     if (!item->IsResettable || !taken) continue;
 
     // A clock that was set back must not make the wait longer than the whole timer.
-    const TimeSpan passed = std::max(
-        UtcNow() - (taken->Kind() == DateTimeKind::Local ? taken->ToUniversalTime() : *taken), TimeSpan{});
+    const DateTime takenUtc = taken->Kind() == DateTimeKind::Local ? taken->ToUniversalTime() : *taken;
+    const TimeSpan passed = std::max(UtcNow() - takenUtc, TimeSpan{});
     const TimeSpan remaining = TimeSpan::FromHours(item->ResetTimerInHour) - passed;
     if (remaining >= TimeSpan{}) {
       TimeShopItemsSet.Set(type, remaining);

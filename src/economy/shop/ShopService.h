@@ -12,6 +12,7 @@
 
 namespace game {
 
+class GameAnalyticsService;
 class RuntimeData;
 
 struct PurchaseResult {
@@ -28,7 +29,7 @@ class ShopService final : public Component {
   STORED_FIELDS(resourcePath)
 
   void Init();
-  bool IsInit() const { return !shops.empty(); }
+  bool IsInit() const { return isInit; }
 
   bool CanPurchase(const BaseCostValue& cost, const BaseShopItem& item) const;
   /// `onComplete` is called exactly once, now or after an ad, unless its owner has ended by then. An item
@@ -64,16 +65,20 @@ class ShopService final : public Component {
   void RestoreTimers();
   Shop* FindShop(CostType costType) const;
 
+  bool isInit = false;
   std::string resourcePath = "Data/ShopItems";
   std::vector<std::unique_ptr<BaseShopItem>> shopItems;
   std::vector<std::unique_ptr<Shop>> shops;
 };
 
 /// Holds what a shop for resources would work with.
-struct ResourcesShopService {
-  void Init(RuntimeData& data) { Runtime = &data; }
+class ResourcesShopService {
+ public:
+  void Init(RuntimeData& data) { runtimeData = &data; }
 
-  RuntimeData* Runtime = nullptr;
+ private:
+  RuntimeData* runtimeData = nullptr;
+  Ref<GameAnalyticsService> analyticsService;
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ void ApplyUpgradesSystem::Init(EcsSystems& systems) {
   for (const auto& [type, level] : Shared<RuntimeData>::Get().UpgradeLevels) ApplyUpgrade(type, level);
 }
 
-void ApplyUpgradesSystem::Run(EcsSystems&) {
+void ApplyUpgradesSystem::ApplyBoughtUpgrades() {
   for (int request : *requests) {
     const UpgradeType type = GetComponent<ApplyUpgradeRequest>(request).UpgradeType;
     if (const int* level = Shared<RuntimeData>::Get().UpgradeLevels.Find(type)) ApplyUpgrade(type, *level);
@@ -40,10 +40,9 @@ void ApplyUpgradesSystem::ApplyFoodGenerating(int level) {
 
 void ApplyUpgradesSystem::ApplyBaseHealth(int level) {
   const auto& runtimeData = Shared<RuntimeData>::Get();
-  const float* cardPercent = runtimeData.CardEffects.Find(PassiveCardEffectType::BaseHealth);
   const BigDouble base =
       Shared<UpgradesData>::Get().GetBaseHealthUpgradeData(runtimeData.PlayerEraId())[level];
-  const BigDouble maxHealth = base * (1 + (cardPercent ? *cardPercent : 0) * 0.01f);
+  const BigDouble maxHealth = base * runtimeData.CardFactor(PassiveCardEffectType::BaseHealth);
   for (int building : *buildings) {
     if (!TeamHelper::IsInTeam(building, TeamId::Player)) continue;
     if (GetComponent<Health>(building).MaxHealth == maxHealth) continue;

@@ -13,9 +13,10 @@ enum class UpgradeType;
 class ApplyUpgradesSystem final : public UpdateSystem {
  public:
   void Init(EcsSystems& systems) override;
-  void Run(EcsSystems&) override;
+  void Run(EcsSystems&) override { ApplyBoughtUpgrades(); }
 
  private:
+  void ApplyBoughtUpgrades();
   void ApplyUpgrade(UpgradeType type, int level);
   void ApplyFoodGenerating(int level);
   void ApplyBaseHealth(int level);

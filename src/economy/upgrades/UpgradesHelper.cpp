@@ -2,7 +2,7 @@
 
 #include "core/Shared.h"
 #include "economy/upgrades/UpgradesData.h"
-#include "flow/state/RuntimeData.h"
+#include "flow/state/BuyHelper.h"
 
 namespace game::UpgradesHelper {
 namespace {
@@ -28,15 +28,12 @@ std::optional<Price> TryGetNextLevelPrice(EraId era, UpgradeType type) {
 
 bool CanBuyUpgrade(EraId era, UpgradeType type) {
   const std::optional<Price> price = TryGetNextLevelPrice(era, type);
-  return price && *price != Price::Empty &&
-         Shared<RuntimeData>::Get().CanDecrementResourceValue(price->ResourceType, price->Amount);
+  return price && *price != Price::Empty && BuyHelper::IsEnoughResources(*price);
 }
 
 bool TryBuyUpgrade(EraId era, UpgradeType type) {
   const std::optional<Price> price = TryGetNextLevelPrice(era, type);
-  if (!price || !Shared<RuntimeData>::Get().TryDecrementResourceValue(price->ResourceType, price->Amount)) {
-    return false;
-  }
+  if (!price || !BuyHelper::TryBuy(*price)) return false;
   IncrementLevelIfPossible(era, type);
   return true;
 }

@@ -1,7 +1,6 @@
 #include "engine/base/BigDouble.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -43,13 +42,6 @@ std::string WithoutTrailingZeros(std::string text) {
   return text;
 }
 
-template <class Number, class... Format>
-bool ParseWhole(std::string_view text, Number& number, Format... format) {
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, format...);
-  return error == std::errc{} && end == text.data() + text.size();
-}
-
 }  // namespace
 
 BigDouble::BigDouble(double rawMantissa, std::int64_t rawExponent) {
@@ -69,12 +61,9 @@ BigDouble::BigDouble(double rawMantissa, std::int64_t rawExponent) {
 std::optional<BigDouble> BigDouble::Parse(std::string_view text) {
   text = Trim(text);
   const std::size_t mark = text.find_first_of("eE");
-  double digits = 0;
-  int power = 0;
-  if (!ParseWhole(text.substr(0, mark), digits, std::chars_format::fixed) || !std::isfinite(digits))
-    return {};
-  if (mark != text.npos && !ParseWhole(text.substr(mark + 1), power)) return {};
-  return BigDouble(digits, power);
+  const auto digits = ParseNumber<double>(text.substr(0, mark));
+  const auto power = mark == text.npos ? 0 : ParseNumber<int>(text.substr(mark + 1));
+  return digits && power ? std::optional(BigDouble(*digits, *power)) : std::nullopt;
 }
 
 bool BigDouble::IsFinite() const { return std::isfinite(mantissa); }

@@ -24,7 +24,6 @@ struct TimeSpan {
   double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
   double TotalMinutes() const { return TotalSeconds() / 60; }
   double TotalHours() const { return TotalMinutes() / 60; }
-  double TotalDays() const { return TotalHours() / 24; }
 
   TimeSpan operator+(TimeSpan other) const { return {Ticks + other.Ticks}; }
   TimeSpan operator-(TimeSpan other) const { return {Ticks - other.Ticks}; }
@@ -59,8 +58,6 @@ class DateTime {
   DateTime ToLocalTime() const;
   DateTime ToUniversalTime() const;
 
-  DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-  DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
   DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
   DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
 

@@ -69,10 +69,19 @@ template <NamedEnum E>
 const std::vector<E>& EnumValues() {
   static const std::vector<E> values = [] {
     std::vector<E> all;
-    for (const EnumTable::Member& member : DescribeEnum(E{}).Members())
+    for (const EnumTable::Member& member : DescribeEnum(E{}).Members()) {
       all.push_back(static_cast<E>(member.Value));
+    }
     return all;
   }();
+  return values;
+}
+
+/// Every member that stands for something, in declared order.
+template <NamedEnum E>
+std::vector<E> EnumValuesButNone() {
+  std::vector<E> values = EnumValues<E>();
+  std::erase(values, E::None);
   return values;
 }
 

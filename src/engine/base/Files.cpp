@@ -35,8 +35,9 @@ template <class Call>
 auto Checked(const fs::path& file, Call call) {
   for (;;) {
     if (const auto result = call(); result >= 0) return result;
-    if (const int error = errno; error != EINTR)
+    if (const int error = errno; error != EINTR) {
       throw std::system_error(error, std::generic_category(), file);
+    }
   }
 }
 
@@ -91,7 +92,7 @@ void WriteFileWhole(const fs::path& file, std::string_view bytes) {
   SyncFolder(folder);
 }
 
-bool SetFileAside(const fs::path& file) {
+void SetFileAside(const fs::path& file) {
   std::error_code error;
   fs::path aside;
   int number = 0;
@@ -104,7 +105,6 @@ bool SetFileAside(const fs::path& file) {
   } else {
     LogInfo("{} is kept as {}", file.filename().string(), aside.filename().string());
   }
-  return !error;
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {

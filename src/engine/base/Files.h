@@ -15,9 +15,8 @@ std::string ReadFile(const std::filesystem::path& file);
 void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
 
 /// Moves a file that cannot be used out of the way of the next write, to a new name beside it that begins
-/// with its own. No file is ever replaced. Logs the outcome instead of throwing, and returns false on
-/// failure.
-bool SetFileAside(const std::filesystem::path& file);
+/// with its own. No file is ever replaced. Logs the outcome instead of throwing.
+void SetFileAside(const std::filesystem::path& file);
 
 /// The text without the mark that some editors put before UTF-8.
 std::string_view WithoutByteOrderMark(std::string_view text);

@@ -46,6 +46,7 @@ class Json {
 
   /// Comments are allowed. `fileName` is what error messages call the text.
   static Json Parse(std::string_view text, std::string_view fileName);
+  /// A file that cannot be read is a `std::system_error`.
   static Json ParseFile(const std::filesystem::path& file);
 
   /// Compact text, without any white space.

@@ -1,11 +1,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/base/Json.h"
+
+#include "engine/base/Files.h"
 
 namespace engine {
 namespace {
@@ -101,12 +102,6 @@ Json Json::Parse(std::string_view text, std::string_view fileName) {
   return TreeBuilder(text, fileName).Build();
 }
 
-Json Json::ParseFile(const std::filesystem::path& file) {
-  const std::ifstream input(file, std::ios::binary);
-  if (!input) throw DataError(fmt::format("{}: the file cannot be read", file.string()));
-  std::ostringstream text;
-  text << input.rdbuf();
-  return Parse(text.view(), file.string());
-}
+Json Json::ParseFile(const std::filesystem::path& file) { return Parse(ReadFile(file), file.string()); }
 
 }  // namespace engine

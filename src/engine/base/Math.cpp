@@ -37,8 +37,9 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
   forward = Normalized(forward);
   if (forward == Vec3(0)) return {};
   Vec3 right = Normalized(glm::cross(up, forward));
-  if (right == Vec3(0))
+  if (right == Vec3(0)) {
     right = Normalized(glm::cross(std::abs(forward.y) > 0.5f ? AxisForward : AxisUp, forward));
+  }
   return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
 }
 

@@ -18,7 +18,6 @@ class Module {
     if (!instance) ThrowModuleError(typeid(T), "is not running");
     return static_cast<T&>(*instance);
   }
-  static bool Exists() { return instance != nullptr; }
 
  protected:
   Module() {

@@ -27,11 +27,6 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return value && value->IsString() ? value->AsString() : std::string(fallback);
 }
 
-void Preferences::DeleteKey(std::string_view key) {
-  values.Remove(key);
-  Save();
-}
-
 void Preferences::Set(std::string_view key, Json value) {
   values.Set(key, std::move(value));
   Save();

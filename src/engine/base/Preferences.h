@@ -20,7 +20,6 @@ class Preferences final : public Module<Preferences> {
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
-  void DeleteKey(std::string_view key);
 
  private:
   void Set(std::string_view key, Json value);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <charconv>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +17,15 @@ std::string_view TakeUntil(std::string_view& text, char separator);
 
 /// Lower-cases the ASCII letters.
 std::string ToLower(std::string_view text);
+
+/// The finite decimal number that is the whole of the text, or nothing. It may have either sign.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  const bool isSound = error == std::errc() && end == text.data() + text.size() && std::isfinite(number);
+  return isSound ? std::optional(number) : std::nullopt;
+}
 
 }  // namespace engine

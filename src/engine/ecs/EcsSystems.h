@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -23,6 +24,10 @@ class EcsSystem : public Trackable {
 /// Owns systems; initialises and runs them in the order they were added, and destroys them in reverse.
 class EcsSystems {
  public:
+  explicit EcsSystems(std::string name = {}) : name(std::move(name)) {}
+
+  const std::string& Name() const { return name; }
+
   /// Appends systems that are constructed without arguments.
   template <class... Systems>
   void Add() {
@@ -38,6 +43,7 @@ class EcsSystems {
   void Destroy();
 
  private:
+  std::string name;
   std::vector<std::unique_ptr<EcsSystem>> systems;
   std::size_t initialisedCount = 0;
 };

@@ -1,8 +1,5 @@
 #include "flow/data/ParsingHelper.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "battle/abilities/AbilitiesListType.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -11,13 +8,9 @@ namespace game::ParsingHelper {
 namespace {
 
 template <class Number>
-Number ParseNumber(std::string_view text, const char* complaint) {
-  if (text.starts_with('+')) text.remove_prefix(1);
-  Number number{};
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end() || !std::isfinite(number))
-    throw std::invalid_argument(complaint);
-  return number;
+Number RequireNumber(std::string_view text, const char* complaint) {
+  if (const auto number = ParseNumber<Number>(text)) return *number;
+  throw std::invalid_argument(complaint);
 }
 
 template <class E>
@@ -36,18 +29,19 @@ E ParseWord(std::string_view parser, std::string_view text,
 std::string GetDataString(std::string_view text) {
   constexpr std::string_view NoBreakSpace = "\u00A0";
   std::string cleaned = ToLower(text);
-  for (std::size_t at; (at = cleaned.find(NoBreakSpace)) != std::string::npos;)
+  for (std::size_t at; (at = cleaned.find(NoBreakSpace)) != std::string::npos;) {
     cleaned.erase(at, NoBreakSpace.size());
+  }
   std::erase(cleaned, ' ');
   return cleaned;
 }
 
 int ParseInt(std::string_view text) {
-  return text.empty() ? 0 : ParseNumber<int>(GetDataString(text), "expected an integer");
+  return text.empty() ? 0 : RequireNumber<int>(GetDataString(text), "expected an integer");
 }
 
 float ParseFloat(std::string_view text) {
-  return ParseNumber<float>(GetDataString(text), "expected a number");
+  return RequireNumber<float>(GetDataString(text), "expected a number");
 }
 
 BigDouble ParseBigDouble(std::string_view text) {
@@ -65,8 +59,8 @@ float ParseTimePoint(std::string_view text) {
   constexpr const char* Complaint = "expected a time as m:ss";
   const std::string time = GetDataString(text);
   if (time.size() != 4 || time[1] != ':') throw std::invalid_argument(Complaint);
-  return ParseNumber<unsigned>(time.substr(0, 1), Complaint) * 60 +
-         ParseNumber<unsigned>(time.substr(2), Complaint);
+  return RequireNumber<unsigned>(time.substr(0, 1), Complaint) * 60 +
+         RequireNumber<unsigned>(time.substr(2), Complaint);
 }
 
 ResourceType ParseResourceType(std::string_view text) {

@@ -18,6 +18,7 @@ struct Price {
 
   bool IsEmpty() const { return Amount == BigDouble::Zero; }
   bool operator==(const Price&) const = default;
+  std::size_t GetHashCode() const;
 
   /// Rich text: the resource's icon, then the amount.
   std::string ToString() const;

@@ -74,8 +74,12 @@ void EcsGameplayController::TellSystems(void (Interface::*operation)()) const {
   }
 }
 
+void EcsGameplayController::ExecuteSystemsSuspend() const { TellSystems(&IEcsSuspendSystem::Suspend); }
+
+void EcsGameplayController::ExecuteSystemsResume() const { TellSystems(&IEcsResumeSystem::Resume); }
+
 void EcsGameplayController::OnAppPause(bool isPaused) {
-  isPaused ? TellSystems(&IEcsSuspendSystem::Suspend) : TellSystems(&IEcsResumeSystem::Resume);
+  isPaused ? ExecuteSystemsSuspend() : ExecuteSystemsResume();
 }
 
 void EcsGameplayController::OnAppQuit() {
@@ -85,7 +89,7 @@ void EcsGameplayController::OnAppQuit() {
 
 void EcsGameplayController::OnSwitchingGameplay() {
   if (state == EcsControllerState::None || state == EcsControllerState::CleanUpCompleted) return;
-  TellSystems(&IEcsSuspendSystem::Suspend);
+  ExecuteSystemsSuspend();
   ShutdownEcs();
   CleanUp();
 }
@@ -95,8 +99,7 @@ void EcsGameplayController::ShutdownEcs() {
   StopAllRoutines();
   updateSystems.Destroy();
   fixedUpdateSystems.Destroy();
-  // An empty world takes its place, so that whatever is still on screen finds no entities rather than no
-  // world.
+  // An empty world takes its place: what is still on screen finds no entities rather than no world.
   Shared<EcsWorld>::Emplace();
   state = EcsControllerState::ShutdownCompleted;
 }

@@ -41,6 +41,8 @@ class EcsGameplayController final : public Component {
   /// Calls the operation on the systems that have its interface, unless the world is not running.
   template <class Interface>
   void TellSystems(void (Interface::*operation)()) const;
+  void ExecuteSystemsSuspend() const;
+  void ExecuteSystemsResume() const;
   void ShutdownEcs();
   void CleanUp();
   static void DisableAllBehaviours();
@@ -49,8 +51,8 @@ class EcsGameplayController final : public Component {
   Ref<SceneObject> root;
   Ref<SceneObject> poolsRoot;
   EcsControllerState state{};
-  EcsSystems updateSystems;
-  EcsSystems fixedUpdateSystems;
+  EcsSystems updateSystems{"Update"};
+  EcsSystems fixedUpdateSystems{"Fixed Update"};
 };
 
 }  // namespace game

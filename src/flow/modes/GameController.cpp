@@ -42,8 +42,8 @@ void GameController::OnAppPause(bool isPaused) {
 void GameController::OnDisable() {
   StopAllRoutines();
   if (currentGameModeController) currentGameModeController->OnExit();
-  if (auto* settings = Shared<PlayerSettingsService>::Find()) settings->Shutdown();
   if (auto* ads = Shared<AdsService>::Find()) ads->Shutdown();
+  if (auto* settings = Shared<PlayerSettingsService>::Find()) settings->Shutdown();
 }
 
 Routine GameController::StartUp() {

@@ -14,7 +14,8 @@ namespace game {
 Routine BaseGameplayController::OnEnter() {
   Shared<UiService>::Get().SetInputEnabled(false);
   EcsGameplayController::StartupMilestoneReached.Subscribe(
-      whileEntered, [this](const std::string& stepName) { IncrementStartupStepIfPossible(stepName); });
+      whileEntered,
+      std::bind_front(&BaseGameplayController::EcsGameplayControllerOnStartupMilestoneReached, this));
   titleScreen = Scenes::Get().Find<TitleScreen>();
 
   // The scene chooses its systems by this.
@@ -28,8 +29,8 @@ Routine BaseGameplayController::OnEnter() {
   IncrementStartupStepIfPossible("");
   co_await EndOfFrames(3);
 
-  HandOverFromTitleScreen();
   Shared<AdsService>::Get().Init();
+  HandOverFromTitleScreen();
   co_await NextFrame();
 }
 
@@ -39,6 +40,11 @@ Routine BaseGameplayController::OnLeave() {
   whileEntered.End();
   Scenes::Get().Unload(GetSceneIndexOnLeave());
   co_await NextFrame();
+}
+
+void BaseGameplayController::EcsGameplayControllerOnStartupMilestoneReached(
+    const std::string& stepName) const {
+  IncrementStartupStepIfPossible(stepName);
 }
 
 void BaseGameplayController::IncrementStartupStepIfPossible(const std::string& stepName) const {
@@ -69,12 +75,10 @@ int MainGameplayController::GetSceneIndexOnLeave() const {
   return -1;
 }
 
-int DungeonUndeadGameplayController::GetSceneIndexOnEnter() const {
+int DungeonUndeadGameplayController::GetSceneIndex() {
   return Shared<GameFlowData>::Get().DungeonUndeadSceneIndex;
 }
 
-int UnitsTestController::GetSceneIndexOnEnter() const {
-  return Shared<GameFlowData>::Get().UnitsTestSceneIndex;
-}
+int UnitsTestController::GetSceneIndex() { return Shared<GameFlowData>::Get().UnitsTestSceneIndex; }
 
 }  // namespace game

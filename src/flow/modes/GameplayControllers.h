@@ -20,8 +20,9 @@ class BaseGameplayController : public GameModeController {
  private:
   virtual GameMode GetGameMode() const = 0;
   virtual int GetSceneIndexOnEnter() const = 0;
-  virtual int GetSceneIndexOnLeave() const { return GetSceneIndexOnEnter(); }
+  virtual int GetSceneIndexOnLeave() const = 0;
 
+  void EcsGameplayControllerOnStartupMilestoneReached(const std::string& stepName) const;
   void IncrementStartupStepIfPossible(const std::string& stepName) const;
   void HandOverFromTitleScreen();
 
@@ -38,12 +39,16 @@ class MainGameplayController final : public BaseGameplayController {
 
 class DungeonUndeadGameplayController final : public BaseGameplayController {
   GameMode GetGameMode() const override { return GameMode::DungeonUndeadGameplay; }
-  int GetSceneIndexOnEnter() const override;
+  int GetSceneIndexOnEnter() const override { return GetSceneIndex(); }
+  int GetSceneIndexOnLeave() const override { return GetSceneIndex(); }
+  static int GetSceneIndex();
 };
 
 class UnitsTestController final : public BaseGameplayController {
   GameMode GetGameMode() const override { return GameMode::UnitsTest; }
-  int GetSceneIndexOnEnter() const override;
+  int GetSceneIndexOnEnter() const override { return GetSceneIndex(); }
+  int GetSceneIndexOnLeave() const override { return GetSceneIndex(); }
+  static int GetSceneIndex();
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "flow/remote/RemoteConfigsKeys.h"
 #include "sdk/analytics/AnalyticKeys.h"
 #include "sdk/analytics/AppmetricaAnalyticsProvider.h"
+#include "sdk/analytics/FirebaseAnalyticsProvider.h"
 #include "sdk/analytics/VelkaroAnalyticsWrapper.h"
 
 namespace game {
@@ -41,6 +42,10 @@ outside::RemoteConfig::Values RemoteConfigsService::ValuesByKey() const {
 }
 
 Routine RemoteConfigsService::Fetch(Task whole) {
+  const auto* provider =
+      VelkaroAnalyticsWrapper::Instance().GetAnalyticsProvider<FirebaseAnalyticsProvider>();
+  while (provider && !provider->isInitialized()) co_await NextFrame();
+
   LogInfo("[Remote Config] Settings default data");
   const Task setting = service->SetDefaults(ValuesByKey());
   co_await Until([&] { return setting.IsCompleted(); });

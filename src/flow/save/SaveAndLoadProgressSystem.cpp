@@ -1,6 +1,9 @@
 #include "flow/save/SaveAndLoadProgressSystem.h"
 
+#include <array>
+
 #include "core/timers/Timer.h"
+#include "core/utilities/Collections.h"
 #include "economy/boosters/Boosters.h"
 #include "economy/cards/CardsService.h"
 #include "economy/chests/ChestRewardsService.h"
@@ -10,6 +13,9 @@
 
 namespace game {
 namespace {
+
+/// These belong to one battle.
+constexpr std::array IgnoreResources{ResourceType::GoldCollected, ResourceType::Food};
 
 void LoadNarrative(NarrativeProgress& narrative) {
   for (SequenceId id : narrative.CompletedSequencesIdsList) narrative.CompletedSequencesIds.insert(id);
@@ -22,8 +28,9 @@ void StoreNarrative(NarrativeProgress& narrative) {
 
 void LoadQuests(QuestsProgress& quests) {
   quests.ProgressDataSet.Clear();
-  for (const auto& [id, current, total] : quests.ProgressSaveData)
+  for (const auto& [id, current, total] : quests.ProgressSaveData) {
     quests.ProgressDataSet.Add(id, {current, total});
+  }
 }
 
 void StoreQuests(QuestsProgress& quests) {
@@ -35,8 +42,9 @@ void StoreQuests(QuestsProgress& quests) {
 
 void StoreCardsAndChests(SaveData& save) {
   save.PassiveCardsProgress.clear();
-  for (const auto& [type, progress] : Shared<CardsService>::Get().PassiveCardsProgress)
+  for (const auto& [type, progress] : Shared<CardsService>::Get().PassiveCardsProgress) {
     save.PassiveCardsProgress.push_back(progress);
+  }
 
   const ChestRewardsService& chests = Shared<ChestRewardsService>::Get();
   save.RewardChests = chests.RewardChestSaveContents();
@@ -46,8 +54,7 @@ void StoreCardsAndChests(SaveData& save) {
 void StoreRuntimeData(const RuntimeData& runtimeData, SaveData& save) {
   save.Resources.clear();
   for (const auto& [type, count] : runtimeData.Resources) {
-    const bool belongsToBattle = type == ResourceType::GoldCollected || type == ResourceType::Food;
-    if (!belongsToBattle) save.Resources.push_back({type, count});
+    if (!Contains(IgnoreResources, type)) save.Resources.push_back({type, count});
   }
 
   save.Keys.clear();
@@ -77,9 +84,7 @@ void SaveAndLoadProgressSystem::Init(EcsSystems& systems) {
 }
 
 void SaveAndLoadProgressSystem::Run(EcsSystems&) {
-  if (saveProgressRequestsFilter->IsEmpty()) return;
-  SaveProgress();
-  RemoveAllEntities(*saveProgressRequestsFilter);
+  if (TakeRequests(*saveProgressRequestsFilter)) SaveProgress();
 }
 
 void SaveAndLoadProgressSystem::Destroy(EcsSystems&) { Shared<SaveAndLoadProgressSystem>::Clear(); }

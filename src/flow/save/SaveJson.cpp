@@ -1,6 +1,5 @@
 #include "flow/save/SaveJson.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -55,10 +54,7 @@ Json ParseFile(const std::filesystem::path& file) {
 
 Json Write(float value) {
   // By way of its shortest text, so that 0.1 is not written as 0.10000000149011612.
-  const std::string text = fmt::to_string(value);
-  double widened = value;
-  std::from_chars(text.data(), text.data() + text.size(), widened);
-  return Write(widened);
+  return Write(ParseNumber<double>(fmt::to_string(value)).value_or(value));
 }
 
 Json Write(double value) {
@@ -66,8 +62,8 @@ Json Write(double value) {
   return std::string(std::isnan(value) ? NotANumber : value > 0 ? Infinity : NegativeInfinity);
 }
 
-Json Write(BigDouble value) {
-  return Json::Object{{"Mantissa", Write(value.Mantissa())}, {"Exponent", value.Exponent()}};
+Json BigDoubleConverter::Write(BigDouble value) {
+  return Json::Object{{"Mantissa", SaveJson::Write(value.Mantissa())}, {"Exponent", value.Exponent()}};
 }
 
 Json Write(DateTime value) { return value.ToString(); }
@@ -78,9 +74,7 @@ void ReportRepair(std::string_view field, std::string_view outcome) {
 
 std::optional<int> ParseKey(std::string_view key, const EnumTable& table) {
   if (const EnumTable::Member* member = table.Find(key)) return member->Value;
-  int number = 0;
-  const auto [end, error] = std::from_chars(key.begin(), key.end(), number);
-  return error == std::errc() && end == key.end() ? std::optional(number) : std::nullopt;
+  return ParseNumber<int>(key);
 }
 
 void Read(const Json& json, bool& value) { value = json.AsBool(); }
@@ -108,15 +102,14 @@ void Read(const Json& json, double& value) {
 
 void Read(const Json& json, std::string& value) { value = json.IsNull() ? "" : json.AsString(); }
 
-void Read(const Json& json, BigDouble& value) {
-  value = BigDouble::Zero;
-  if (json.IsNull()) return;
+BigDouble BigDoubleConverter::Read(const Json& json) {
+  if (json.IsNull()) return BigDouble::Zero;
   double mantissa = 0;
-  Read(json["Mantissa"], mantissa);
+  SaveJson::Read(json["Mantissa"], mantissa);
   const Json& exponent = json["Exponent"];
   const double bounded = ReadWholeNumber(exponent, -MaxExponent, MaxExponent);
   const bool isExact = exponent.IsInteger() && std::abs(bounded) < MaxExponent;
-  value = BigDouble(mantissa, isExact ? exponent.AsInteger() : static_cast<std::int64_t>(bounded));
+  return {mantissa, isExact ? exponent.AsInteger() : static_cast<std::int64_t>(bounded)};
 }
 
 void Read(const Json& json, DateTime& value) {

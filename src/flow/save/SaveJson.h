@@ -18,12 +18,18 @@ namespace game::SaveJson {
 /// A file of nothing but white space reads as null.
 Json ParseFile(const std::filesystem::path& file);
 
+/// A big number is {"Mantissa": ..., "Exponent": ...}, and null reads as zero.
+struct BigDoubleConverter {
+  static Json Write(BigDouble value);
+  static BigDouble Read(const Json& json);
+};
+
 inline Json Write(bool value) { return value; }
 inline Json Write(int value) { return value; }
 inline Json Write(const std::string& value) { return value; }
 Json Write(float value);
 Json Write(double value);
-Json Write(BigDouble value);
+inline Json Write(BigDouble value) { return BigDoubleConverter::Write(value); }
 Json Write(DateTime value);
 
 template <class T>
@@ -73,7 +79,7 @@ void Read(const Json& json, int& value);
 void Read(const Json& json, float& value);
 void Read(const Json& json, double& value);
 void Read(const Json& json, std::string& value);
-void Read(const Json& json, BigDouble& value);
+inline void Read(const Json& json, BigDouble& value) { value = BigDoubleConverter::Read(json); }
 void Read(const Json& json, DateTime& value);
 
 template <class T>

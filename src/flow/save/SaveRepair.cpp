@@ -57,7 +57,9 @@ void RepairCounters(SaveData& save) {
   Clamp("SessionCount", save.SessionCount);
   Clamp("RewardAdsCount", save.RewardAdsCount);
   Clamp("TotalPlayTime", save.TotalPlayTime);
-  Clamp("GetEnergyBoosterCount", save.GetEnergyBoosterCount);
+  // Claims without a window would never be forgotten.
+  Clamp("GetEnergyBoosterCount", save.GetEnergyBoosterCount, 0,
+        save.FirstTimeGetEnergyBoosterUtc ? MaxCount : 0);
   Clamp("ProfitableBattleCount", save.ProfitableBattleCount);
   Clamp("BattleCountBeforeWin", save.BattleCountBeforeWin);
 }
@@ -81,8 +83,9 @@ void RepairStock(SaveData& save) {
 
   DropBadIds("Keys", save.Keys, &KeySaveContent::Type);
   for (KeySaveContent& keys : save.Keys) {
-    for (int* count : {&keys.FreeKeys, &keys.AdsKeys, &keys.AdditionalKeys})
+    for (int* count : {&keys.FreeKeys, &keys.AdsKeys, &keys.AdditionalKeys}) {
       Clamp("Keys", *count, 0, MaxCount / 3);
+    }
   }
 
   const EraId era = Shared<TimelinesData>::Get()[save.TimelineIndex].ErasIds[save.PlayerEraIndex];
@@ -117,8 +120,9 @@ void RepairQuests(QuestsProgress& quests) {
   DropIf("ProgressSaveData", quests.ProgressSaveData, [](const QuestProgressSaveData& quest) {
     return !std::isfinite(quest.TotalCount) || quest.TotalCount < 0;
   });
-  for (QuestProgressSaveData& quest : quests.ProgressSaveData)
+  for (QuestProgressSaveData& quest : quests.ProgressSaveData) {
     Clamp("ProgressSaveData", quest.CurrentCount, 0, quest.TotalCount);
+  }
 
   const auto firstUnclaimed = std::ranges::find_if(
       quests.GeneratedQuestsIds, [&](QuestId id) { return !Contains(quests.ClaimedQuestsIds, id); });
@@ -145,8 +149,9 @@ void RepairChests(SaveData& save) {
     return !Shared<RewardsData>::Get().GetRewardChestData(chest.RewardChestType);
   });
   DropBadIds("PreparedClaimRewards", save.PreparedClaimRewards, &PreparedRewardsSaveContent::ChestType);
-  for (PreparedRewardsSaveContent& prepared : save.PreparedClaimRewards)
+  for (PreparedRewardsSaveContent& prepared : save.PreparedClaimRewards) {
     Clamp("PreparedClaimRewards", prepared.RewardIndex);
+  }
 }
 
 void RepairDungeons(SaveData& save) {

@@ -4,7 +4,7 @@
 #include "battle/UnitTypes.h"
 #include "core/CoreTypes.h"
 #include "core/Shared.h"
-#include "economy/RewardsTypes.h"
+#include "economy/EconomyTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "flow/FlowTypes.h"
@@ -24,7 +24,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterFlowTypes(types);
   RegisterBattlefieldTypes(types);
   RegisterUnitTypes(types);
-  RegisterRewardsTypes(types);
+  RegisterEconomyTypes(types);
   RegisterFeedbackTypes(types);
   RegisterGameUiTypes(types);
   RegisterSdkTypes(types);

@@ -23,9 +23,7 @@
 #include "presentation/sound/SoundService.h"
 #include "sdk/VelkaroSdkCore.h"
 #include "sdk/ads/AdsService.h"
-#include "sdk/analytics/FirebaseAnalyticsProvider.h"
 #include "sdk/analytics/GameAnalyticsService.h"
-#include "sdk/analytics/VelkaroAnalyticsWrapper.h"
 #include "ui/currency/UiCollectCurrencyService.h"
 #include "ui/hud/HudService.h"
 #include "ui/localization/LocalizationService.h"
@@ -94,9 +92,6 @@ Routine InitFirebase::Execute(const InitOperationsProgress&) {
   RemoteConfigsService& remoteConfigs = Register<RemoteConfigsService>();
   remoteConfigs.SetupDefaults();
   LogInfo("[Loading] Remote config initializing... Time mark (sec): {:.3f}", RealTime());
-  const auto* provider =
-      VelkaroAnalyticsWrapper::Instance().GetAnalyticsProvider<FirebaseAnalyticsProvider>();
-  while (provider && !provider->isInitialized()) co_await NextFrame();
   const Task task = remoteConfigs.InitAsync(
       std::make_unique<outside::LocalRemoteConfig>(Platform::Get().DataFolder() / "RemoteConfig.json"));
   co_await Until([&] { return task.IsCompleted(); });
@@ -143,8 +138,9 @@ Routine WaitForOperations::Execute(const InitOperationsProgress& progress) {
 
   const double deadline = RealTime() + TimeoutInSeconds;
   while (!AreAllCompleted(progress.OperationsWithTimeout)) {
-    if (RealTime() > deadline)
+    if (RealTime() > deadline) {
       co_return LogWarning("[Loading] Some operations with timeout are not completed");
+    }
     co_await NextFrame();
   }
 }

@@ -14,9 +14,7 @@ namespace {
 template <class Key, class Value>
 void FillWith(OrderedMap<Key, Value>& map, Value value) {
   map.Clear();
-  for (Key key : EnumValues<Key>()) {
-    if (key != Key::None) map.Add(key, value);
-  }
+  for (Key key : EnumValuesButNone<Key>()) map.Add(key, value);
 }
 
 Camera* FindCamera(std::string_view name) {

@@ -1,14 +1,18 @@
-#include "economy/RewardsTypes.h"
+#include "economy/EconomyTypes.h"
 
+#include "core/entities/ComponentProvider.h"
+#include "economy/coins/BattleReward.h"
 #include "economy/quests/QuestKinds.h"
+#include "economy/resources/ResourceGenerator.h"
 #include "economy/shop/ShopService.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Loading.h"
 
 namespace game {
 
-void RegisterRewardsTypes(TypeRegistry& types) {
+void RegisterEconomyTypes(TypeRegistry& types) {
   types.Add<ShopService>();
+  AddProviders<ResourceGenerator, RewardResource>(types);
   types.AddFamily<BaseShopItem, CurrencyShopItem, SoftCurrencyShopItem, RewardChestShopItem>();
   types.AddFamily<BaseCostValue, CoinsCostValue, HardCurrencyCostValue, AdsCostValue, TicketsCostValue,
                   FreeCostValue>();
