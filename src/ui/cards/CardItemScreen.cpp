@@ -1,0 +1,58 @@
+#include "ui/cards/CardItemScreen.h"
+
+#include "core/Shared.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "flow/state/RuntimeData.h"
+#include "presentation/sound/SoundHelper.h"
+#include "ui/cards/CardParamView.h"
+#include "ui/cards/CardQueries.h"
+#include "ui/cards/OpenedCardItemView.h"
+#include "ui/localization/LocalizationSheets.h"
+#include "ui/screens/UiService.h"
+#include "ui/widgets/Bindings.h"
+#include "ui/widgets/PriceLook.h"
+
+namespace game {
+
+void CloseCardScreen() {
+  Shared<RuntimeData>::Get().SelectedCardType = PassiveCardType::None;
+  Shared<UiService>::Get().HideActiveScreen();
+}
+
+void CardItemScreen::OnEnable() {
+  OnClick(WhileRunning(), *closeButton, CloseCardScreen);
+  OnClick(WhileRunning(), *upgradeButton, [this] { Upgrade(); }, SoundId::None);
+}
+
+float CardItemScreen::Show() {
+  const PassiveCardData& card = CardDataOf(Shared<RuntimeData>::Get().SelectedCardType);
+  cardItemView->Init(card, card.TopLevel());
+  cardItemView->ShowProgress();
+  nameLabel->SetText(Translate(card.Name));
+  descriptionLabel->SetText(Translate(card.Description));
+  rarityLabel->SetText(RarityName(card.RarityType));
+  rarityLabel->Color = RarityVisualOf(card.RarityType).Color;
+  ShowCardEffects(paramsView, card, CardProgressOf(card.PassiveCardType).Level);
+  UpdateUpgradeButton();
+  return UiScreenWithAnimation::Show();
+}
+
+void CardItemScreen::UpdateUpgradeButton() {
+  const CardsService& cards = Shared<CardsService>::Get();
+  const bool isTopLevel = cards.IsTopLevel(cardItemView->CardType());
+  priceLabel->SetText(Translate(isTopLevel ? "Cards.Max" : "Cards.Upgrade"));
+  ShowAffordable(*upgradeButton, *priceLabel, cards.CanUpgradeLevel(cardItemView->CardType()));
+  // Without enough copies it still answers, with a refusal.
+  upgradeButton->IsInteractable = !isTopLevel;
+}
+
+void CardItemScreen::Upgrade() {
+  CardsService& cards = Shared<CardsService>::Get();
+  if (!cards.CanUpgradeLevel(cardItemView->CardType())) return SoundHelper::PlayUiSound(SoundId::UiButtonBlock);
+  cards.UpgradeCardLevel(cardItemView->CardType());
+  Shared<UiService>::Get().ChangeActiveScreen(UiScreenType::CardItemUpdate);
+  SoundHelper::PlayUiSound(SoundId::Hover);
+}
+
+}  // namespace game
