@@ -2,7 +2,9 @@
 
 #include "ui/OfferUiTypes.h"
 #include "ui/UiFrameworkTypes.h"
+#include "ui/bank/BankUiTypes.h"
 #include "ui/battle/BattleUiTypes.h"
+#include "ui/cards/CardsUiTypes.h"
 #include "ui/controlpanel/ControlPanelTypes.h"
 #include "ui/currency/CurrencyUiTypes.h"
 #include "ui/dungeon/DungeonUiTypes.h"
@@ -17,6 +19,8 @@ void RegisterGameUiTypes(engine::TypeRegistry& types) {
   RegisterOfferUiTypes(types);
   RegisterCurrencyUiTypes(types);
   RegisterBattleUiTypes(types);
+  RegisterBankUiTypes(types);
+  RegisterCardsUiTypes(types);
   RegisterDungeonUiTypes(types);
   RegisterControlPanelTypes(types);
   RegisterQuestUiTypes(types);

@@ -25,6 +25,8 @@ class ScrollView final : public RectClip {
   /// A child of this object.
   Ref<UiRect> Content;
   bool IsHorizontal = false;
+  /// Fingers do not move it; what is inside still answers them.
+  bool IsLocked = false;
 
  private:
   friend class TouchRouter;

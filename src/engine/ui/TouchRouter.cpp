@@ -53,7 +53,7 @@ UiHit TouchRouter::HitTest(Vec2 pixel, const std::vector<PlacedElement>& element
   auto* button = NearestRunning<Button>(hit.Element->Object());
   if (button && button->IsInteractable && Answers(*button)) hit.Button = button;
   auto* scrollView = NearestRunning<ScrollView>(hit.Element->Object());
-  if (scrollView && Answers(*scrollView)) hit.ScrollView = scrollView;
+  if (scrollView && !scrollView->IsLocked && Answers(*scrollView)) hit.ScrollView = scrollView;
   return hit;
 }
 

@@ -30,6 +30,7 @@
 #include "flow/state/RuntimeData.h"
 #include "presentation/haptics/TapticData.h"
 #include "presentation/sound/AudioData.h"
+#include "ui/bank/BankData.h"
 #include "ui/evolution/LevelsMapData.h"
 
 namespace game::SharedDataInitializer {
@@ -71,6 +72,7 @@ void InitializeStaticData() {
   Load<KeysData>("Data/");                                      // 11
   Load<OffersData>("Data/");                                    // 13
   Load<ShopData>("Data/");                                      // 14
+  Load<BankData>("Data/");                                      // 15
   Load<CardsData>("Data/");                                     // 16
   Load<RewardsData>("Data/");                                   // 17
   Load<QuestsData>("Data/");                                    // 18

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "battle/dungeon/DungeonsData.h"
+#include "economy/cards/CardsService.h"
+#include "economy/shop/ShopService.h"
 #include "economy/upgrades/UpgradesHelper.h"
 #include "flow/save/SaveData.h"
 #include "flow/state/RuntimeData.h"
+#include "ui/bank/BankHudElement.h"
+#include "ui/hud/HudService.h"
 
 namespace game {
 
@@ -14,6 +18,22 @@ bool UpgradesControlPanelItem::HasNews() const {
   return UpgradesHelper::CanBuyUpgrade(era, UpgradeType::BaseHealth) ||
          UpgradesHelper::CanBuyUpgrade(era, UpgradeType::FoodGenerating);
 }
+
+void BankControlPanelItem::Init() {
+  ControlPanelItem::Init();
+  Shared<ShopService>::Get().OnResetFreeShopItem.Subscribe(WhileInited(), [this] { UpdateView(); });
+}
+
+bool BankControlPanelItem::HasNews() const {
+  return Shared<HudService>::Get().GetHudElement<BankHudElement>(ShowHudElement())->HasFreeShopItem();
+}
+
+void CardsControlPanelItem::Init() {
+  ControlPanelItem::Init();
+  Shared<CardsService>::Get().OnAddCard.Subscribe(WhileInited(), [this] { UpdateView(); });
+}
+
+bool CardsControlPanelItem::HasNews() const { return Shared<CardsService>::Get().AnyCardAvailableForUpgrade(); }
 
 bool OpenDungeonsControlItem::HasUnlockedDungeon() {
   return std::ranges::any_of(Shared<DungeonsData>::Get().DungeonSet, [](const auto& entry) {

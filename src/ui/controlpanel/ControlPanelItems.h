@@ -12,6 +12,24 @@ class UpgradesControlPanelItem final : public ControlPanelItem {
   bool HasNews() const override;
 };
 
+/// Its badge tells that something free waits in the bank.
+class BankControlPanelItem final : public ControlPanelItem {
+ public:
+  void Init() override;
+
+ private:
+  bool HasNews() const override;
+};
+
+/// Its badge tells that a card can be upgraded.
+class CardsControlPanelItem final : public ControlPanelItem {
+ public:
+  void Init() override;
+
+ private:
+  bool HasNews() const override;
+};
+
 /// Its badge tells that a dungeon is open and that the player has a key to it.
 class OpenDungeonsControlItem final : public ControlPanelItem {
  public:

@@ -13,7 +13,7 @@ namespace game {
 
 void RegisterControlPanelTypes(TypeRegistry& types) {
   types.Add<ControlPanelHudElement, ControlPanelItem, StartBattleControlPanelItem, UpgradesControlPanelItem,
-            OpenDungeonsControlItem>();
+            BankControlPanelItem, CardsControlPanelItem, OpenDungeonsControlItem>();
 }
 
 }  // namespace game
