@@ -56,14 +56,16 @@ void BankCell::UpdateView() {
 bool BankCell::HasFreeShopItem() const {
   for (const auto& [slot, item] : bankCellItems) {
     const BaseShopItem& offer = item->ShopItem();
-    if (offer.IsResettable && !Shared<ShopService>::Get().IsShopItemResets(offer)) return !IsLockedChest(offer);
+    if (offer.IsResettable && !Shared<ShopService>::Get().IsShopItemResets(offer))
+      return !IsLockedChest(offer);
   }
   return false;
 }
 
 void BankCell::OnItemBuy(int slot) {
   BankCellItem& bought = *bankCellItems[slot];
-  if (const BaseShopItem* offer = cellData->BankCellItemDatas[slot].FindOffer()) bought.ChangeShopItem(*offer);
+  if (const BaseShopItem* offer = cellData->BankCellItemDatas[slot].FindOffer())
+    bought.ChangeShopItem(*offer);
   if (bought.ShopItem().IsOpen()) RemoveItem(slot);
 
   for (const auto& [other, item] : bankCellItems) item->UpdateView();

@@ -22,7 +22,9 @@ namespace game {
 
 namespace {
 
-const CurrencyShopItem* AsCurrency(const BaseShopItem* item) { return dynamic_cast<const CurrencyShopItem*>(item); }
+const CurrencyShopItem* AsCurrency(const BaseShopItem* item) {
+  return dynamic_cast<const CurrencyShopItem*>(item);
+}
 
 int SpriteIndexOf(ResourceType resource) { return Shared<ResourcesData>::Get()[resource].SpriteIndex; }
 
@@ -47,18 +49,24 @@ int FlyingIconCount(const CurrencyShopItem& item) {
 
 }  // namespace
 
-void BankCellItem::Init(const BankCellItemData& cellItemData, const BaseShopItem& item, const BaseShopItem* bonus) {
+void BankCellItem::Init(const BankCellItemData& cellItemData, const BaseShopItem& item,
+                        const BaseShopItem* bonus) {
   firstPurchaseShopItem = bonus;
   if (valueLabel) valueLabel->Color = cellItemData.ValueColor;
-  if (cellItemData.IsPopular) Shared<BankData>::Get().PopularPrefab().Instantiate(&popularTransform->Object());
+  if (cellItemData.IsPopular)
+    Shared<BankData>::Get().PopularPrefab().Instantiate(&popularTransform->Object());
   ChangeShopItem(item);
   UpdateFirstPurchase();
   for (ResourceType resource : {ResourceType::Gold, ResourceType::Gem}) {
-    KeepFresh(*this, [this] { UpdateAffordability(); }, resource);
+    KeepFresh(
+        *this, [this] { UpdateAffordability(); }, resource);
   }
 }
 
-void BankCellItem::OnEnable() { OnClick(WhileRunning(), *button, [this] { Buy(); }, SoundId::None); }
+void BankCellItem::OnEnable() {
+  OnClick(
+      WhileRunning(), *button, [this] { Buy(); }, SoundId::None);
+}
 
 void BankCellItem::UpdateView() {
   UpdateValueLabel();
@@ -89,19 +97,21 @@ void BankCellItem::UpdateFirstPurchase() {
   if (!firstPurchase) return;
   firstPurchase->SetActive(firstPurchaseShopItem && !firstPurchaseShopItem->IsOpen());
   if (const CurrencyShopItem* bonus = AsCurrency(firstPurchaseShopItem)) {
-    firstPurchaseLabel->SetText(
-        fmt::format("+{} <sprite index={}>", ToIdleGameFormat(bonus->Value()), SpriteIndexOf(bonus->ResourceType)));
+    firstPurchaseLabel->SetText(fmt::format("+{} <sprite index={}>", ToIdleGameFormat(bonus->Value()),
+                                            SpriteIndexOf(bonus->ResourceType)));
   }
 }
 
 void BankCellItem::UpdateAffordability() {
-  if (priceImage) priceImage->IsGrey = !Shared<ShopService>::Get().CanPurchase(shopItem->CostValue(), *shopItem);
+  if (priceImage)
+    priceImage->IsGrey = !Shared<ShopService>::Get().CanPurchase(shopItem->CostValue(), *shopItem);
 }
 
 void BankCellItem::Buy() {
   ShopService& shop = Shared<ShopService>::Get();
   const BaseCostValue& cost = shopItem->CostValue();
-  SoundHelper::PlayUiSound(shop.CanPurchase(cost, *shopItem) ? SoundId::UiButtonDoubleClick : SoundId::UiButtonBlock);
+  SoundHelper::PlayUiSound(shop.CanPurchase(cost, *shopItem) ? SoundId::UiButtonDoubleClick
+                                                             : SoundId::UiButtonBlock);
   if (const CurrencyShopItem* currency = AsCurrency(shopItem)) {
     Shared<UiCollectCurrencyService>::Get().EnableFakeCounter(this, currency->ResourceType);
   }
@@ -122,10 +132,13 @@ void BankCellItem::OnPurchaseEnded(const PurchaseResult& result) {
     auto& flights = Shared<UiCollectCurrencyService>::Get();
     const ResourceType resource = currency->ResourceType;
     // The tile may be gone before its icons land.
-    const auto release = [&flights, sender = this, resource] { flights.DisableFakeCounter(sender, resource); };
+    const auto release = [&flights, sender = this, resource] {
+      flights.DisableFakeCounter(sender, resource);
+    };
     if (!isBought) return release();
     const BigDouble extra = bonus && bonus->ResourceType == resource ? bonus->Value() : 0;
-    flights.FlyCurrency(resource, currency->Value() + extra, FlyingIconCount(*currency), Object().Position(), release);
+    flights.FlyCurrency(resource, currency->Value() + extra, FlyingIconCount(*currency), Object().Position(),
+                        release);
   }
   if (isBought) OnItemBuy.Raise();
 }

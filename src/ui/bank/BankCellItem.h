@@ -24,7 +24,8 @@ class BankCellItem : public Component {
                 firstPurchaseLabel)
 
   /// `bonus` may be null.
-  virtual void Init(const BankCellItemData& cellItemData, const BaseShopItem& item, const BaseShopItem* bonus);
+  virtual void Init(const BankCellItemData& cellItemData, const BaseShopItem& item,
+                    const BaseShopItem* bonus);
   virtual void UpdateView();
   virtual void ChangeShopItem(const BaseShopItem& item);
   virtual void UpdateValueLabel();

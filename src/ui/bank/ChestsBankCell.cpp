@@ -13,7 +13,8 @@
 namespace game {
 
 void ChestsBankCell::OnEnable() {
-  OnClick(WhileRunning(), *summonInfoButton, [] { Shared<UiService>::Get().ChangeActiveScreen(UiScreenType::SummonInfo); });
+  OnClick(WhileRunning(), *summonInfoButton,
+          [] { Shared<UiService>::Get().ChangeActiveScreen(UiScreenType::SummonInfo); });
   Shared<CardsService>::Get().OnAddCard.Subscribe(WhileRunning(), [this] { UpdateProgress(); });
 }
 

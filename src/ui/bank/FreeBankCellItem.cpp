@@ -13,7 +13,8 @@
 namespace game {
 
 bool IsLockedChest(const BaseShopItem& item) {
-  return dynamic_cast<const RewardChestShopItem*>(&item) && !Shared<ChestRewardsService>::Get().IsRewardChestEnabled();
+  return dynamic_cast<const RewardChestShopItem*>(&item) &&
+         !Shared<ChestRewardsService>::Get().IsRewardChestEnabled();
 }
 
 void FreeBankCellItem::UpdateView() {

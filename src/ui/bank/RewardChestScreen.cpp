@@ -68,9 +68,12 @@ void RewardChestScreen::Init() {
 }
 
 void RewardChestScreen::OnEnable() {
-  OnClick(WhileRunning(), *getRewardButton, [this] { TakeRewards(); }, SoundId::None);
-  OnClick(WhileRunning(), *continueButton, [this] { Continue(); }, SoundId::None);
-  Object().GetComponent<engine::AnimationController>().EventFired.Subscribe(WhileRunning(), PlayAnimationSound);
+  OnClick(
+      WhileRunning(), *getRewardButton, [this] { TakeRewards(); }, SoundId::None);
+  OnClick(
+      WhileRunning(), *continueButton, [this] { Continue(); }, SoundId::None);
+  Object().GetComponent<engine::AnimationController>().EventFired.Subscribe(WhileRunning(),
+                                                                            PlayAnimationSound);
 }
 
 float RewardChestScreen::Show() {
@@ -87,13 +90,15 @@ void RewardChestScreen::ShowContent(const RewardsContainer& chest) {
   DestroyCards();
   giftCardSpawnLayoutGroup->SetEnabled(true);
   for (const auto& reward : chest.Rewards) {
-    const Template* prefab = reward->Type == RewardType::Card ? cardRewardChestItemViewPrefab : rewardChestItemViewPrefab;
+    const Template* prefab =
+        reward->Type == RewardType::Card ? cardRewardChestItemViewPrefab : rewardChestItemViewPrefab;
     auto& card = prefab->Instantiate<RewardChestItemView>(&giftCardSpawnLayoutGroup->Object());
     card.Init(*reward);
     giftCards.emplace_back(card);
   }
 
-  const RewardChestVisual visual = Shared<RewardsData>::Get().Visual().GetRewardChestVisual(chest.RewardChestType);
+  const RewardChestVisual visual =
+      Shared<RewardsData>::Get().Visual().GetRewardChestVisual(chest.RewardChestType);
   for (std::size_t i = 0; i < chestImages.size(); ++i) chestImages[i]->Sprite = visual.RewardChestParts.at(i);
 }
 
@@ -118,7 +123,8 @@ void RewardChestScreen::TakeRewards() {
 void RewardChestScreen::FitGrid() {
   if (giftCards.empty()) return;
   const float width = RowWidth(static_cast<int>(giftCards.size()), giftCards.front()->Rectangle().Size().x);
-  giftCardFlyTransform->Object().SetLocalScale(Vec3(std::min(giftCardFlyTransform->Size().x / width, maxGridScale)));
+  giftCardFlyTransform->Object().SetLocalScale(
+      Vec3(std::min(giftCardFlyTransform->Size().x / width, maxGridScale)));
 }
 
 void RewardChestScreen::ScheduleFlight(int index) {

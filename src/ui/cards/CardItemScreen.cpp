@@ -22,7 +22,8 @@ void CloseCardScreen() {
 
 void CardItemScreen::OnEnable() {
   OnClick(WhileRunning(), *closeButton, CloseCardScreen);
-  OnClick(WhileRunning(), *upgradeButton, [this] { Upgrade(); }, SoundId::None);
+  OnClick(
+      WhileRunning(), *upgradeButton, [this] { Upgrade(); }, SoundId::None);
 }
 
 float CardItemScreen::Show() {
@@ -49,7 +50,8 @@ void CardItemScreen::UpdateUpgradeButton() {
 
 void CardItemScreen::Upgrade() {
   CardsService& cards = Shared<CardsService>::Get();
-  if (!cards.CanUpgradeLevel(cardItemView->CardType())) return SoundHelper::PlayUiSound(SoundId::UiButtonBlock);
+  if (!cards.CanUpgradeLevel(cardItemView->CardType()))
+    return SoundHelper::PlayUiSound(SoundId::UiButtonBlock);
   cards.UpgradeCardLevel(cardItemView->CardType());
   Shared<UiService>::Get().ChangeActiveScreen(UiScreenType::CardItemUpdate);
   SoundHelper::PlayUiSound(SoundId::Hover);

@@ -28,9 +28,10 @@ int CopiesSpent(const PassiveCardSaveContent& progress) {
 
 void CardItemUpgradeScreen::OnEnable() {
   OnClick(WhileRunning(), *closeButton, CloseCardScreen, SoundId::None);
-  Object().GetComponent<engine::AnimationController>().EventFired.Subscribe(WhileRunning(), [this](const std::string& event) {
-    if (event == "UpdateProgressBar") UpdateProgressBar();
-  });
+  Object().GetComponent<engine::AnimationController>().EventFired.Subscribe(
+      WhileRunning(), [this](const std::string& event) {
+        if (event == "UpdateProgressBar") UpdateProgressBar();
+      });
 }
 
 void CardItemUpgradeScreen::OnDisable() {
@@ -61,10 +62,11 @@ void CardItemUpgradeScreen::UpdateProgressBar() {
   const auto showBar = [this](float percent) { cardItemView->ProgressBar().SetPercent(percent); };
 
   cardItemView->UpdateVisual(false);
-  drainSequence = NewSequence(WhileRunning())
-                      .Append(TweenValue(*this, progress.Count + spent, progress.Count, DrainSeconds, showCount))
-                      .Join(TweenValue(*this, 100.0f, 0.0f, DrainSeconds, showBar))
-                      .OnComplete(*this, [this] { OnBarDrained(); });
+  drainSequence =
+      NewSequence(WhileRunning())
+          .Append(TweenValue(*this, progress.Count + spent, progress.Count, DrainSeconds, showCount))
+          .Join(TweenValue(*this, 100.0f, 0.0f, DrainSeconds, showBar))
+          .OnComplete(*this, [this] { OnBarDrained(); });
 }
 
 void CardItemUpgradeScreen::OnBarDrained() {

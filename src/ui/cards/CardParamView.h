@@ -29,7 +29,8 @@ class CardParamView final : public Component {
   Ref<Label> valueLabel;
 };
 
-/// Gives each effect a line, with its value at `level` and at the next one, if there is one. Spare lines hide.
+/// Gives each effect a line, with its value at `level` and at the next one, if there is one. Spare lines
+/// hide.
 void ShowCardEffects(std::span<const Ref<CardParamView>> lines, const PassiveCardData& card, int level);
 
 }  // namespace game

@@ -7,7 +7,9 @@
 
 namespace game {
 
-const PassiveCardData& CardDataOf(PassiveCardType type) { return *Shared<CardsService>::Get().PassiveCardsSetByType[type]; }
+const PassiveCardData& CardDataOf(PassiveCardType type) {
+  return *Shared<CardsService>::Get().PassiveCardsSetByType[type];
+}
 
 const PassiveCardSaveContent& CardProgressOf(PassiveCardType type) {
   return Shared<CardsService>::Get().PassiveCardsProgress[type];

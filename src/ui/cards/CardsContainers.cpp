@@ -56,7 +56,8 @@ template <class View>
 void BaseCardsContainer<View>::CalculateLayout() {
   const GridLayout& grid = *cardsTransform;
   const auto rows = static_cast<float>((std::ssize(cardItems) + grid.Columns - 1) / grid.Columns);
-  const float height = grid.CellSize.y * rows + grid.Spacing.y * std::max(rows - 1, 0.0f) + grid.Padding.BottomLeft.y;
+  const float height =
+      grid.CellSize.y * rows + grid.Spacing.y * std::max(rows - 1, 0.0f) + grid.Padding.BottomLeft.y;
   UiRect::Of(grid.Object()).SetHeight(height);
   UiRect::Of(Object()).SetHeight(height + headerHeight);
 }

@@ -15,8 +15,10 @@ namespace game {
 void CardsHudElement::Init() {
   HudElement::Init();
   OnClick(WhileInited(), *closeButton, [] { ControlPanelHudElement::Get().ReturnToDefaultPanel(); });
-  OnClick(WhileInited(), *goToBankButton, [] { ControlPanelHudElement::Get().ShowHudElement(HudElementType::Bank); });
-  OnClick(WhileInited(), *totalEffectsButton, [] { Shared<UiService>::Get().ChangeActiveScreen(UiScreenType::TotalCardsEffects); });
+  OnClick(WhileInited(), *goToBankButton,
+          [] { ControlPanelHudElement::Get().ShowHudElement(HudElementType::Bank); });
+  OnClick(WhileInited(), *totalEffectsButton,
+          [] { Shared<UiService>::Get().ChangeActiveScreen(UiScreenType::TotalCardsEffects); });
   openedCardsContainer->Init();
   closedCardsContainer->Init();
 }
@@ -30,7 +32,8 @@ void CardsHudElement::Shutdown() {
 void CardsHudElement::UpdateView() {
   openedCardsContainer->UpdateView();
   closedCardsContainer->UpdateView();
-  cardCountLabel->SetText(fmt::format("{}/{}", openedCardsContainer->CardItems().size(), Shared<CardsData>::Get().PassiveCards().size()));
+  cardCountLabel->SetText(fmt::format("{}/{}", openedCardsContainer->CardItems().size(),
+                                      Shared<CardsData>::Get().PassiveCards().size()));
   isDirty = false;
 }
 

@@ -22,8 +22,9 @@
 namespace game {
 
 void RegisterCardsUiTypes(TypeRegistry& types) {
-  types.Add<CardsHudElement, OpenedCardsContainer, ClosedCardsContainer, BaseCardItemView, OpenedCardItemView,
-            CardParamView, CardItemScreen, CardItemUpgradeScreen, SummonInfoScreen, TotalCardsEffectsScreen>();
+  types
+      .Add<CardsHudElement, OpenedCardsContainer, ClosedCardsContainer, BaseCardItemView, OpenedCardItemView,
+           CardParamView, CardItemScreen, CardItemUpgradeScreen, SummonInfoScreen, TotalCardsEffectsScreen>();
 }
 
 }  // namespace game

@@ -39,7 +39,8 @@ void OpenedCardItemView::UpdateView(int level, int currentCount, int maxCount) {
     return UpdateVisual(false);
   }
   UpdateCardCount(currentCount, maxCount);
-  progressBar->SetPercent(100 * InverseLerp(0, static_cast<float>(maxCount), static_cast<float>(currentCount)));
+  progressBar->SetPercent(100 *
+                          InverseLerp(0, static_cast<float>(maxCount), static_cast<float>(currentCount)));
   UpdateVisual(currentCount >= maxCount);
 }
 

@@ -17,8 +17,8 @@ class SizableUIProgressBar;
 /// A card that the player owns, with its level and its copies towards the next.
 class OpenedCardItemView final : public BaseCardItemView {
  public:
-  STORED_FIELDS_EXTENDING(BaseCardItemView, button, frameImage, nameLabel, levelLabel, countLabel, progressBar,
-                          fullObject, notFullObject, greenArrow)
+  STORED_FIELDS_EXTENDING(BaseCardItemView, button, frameImage, nameLabel, levelLabel, countLabel,
+                          progressBar, fullObject, notFullObject, greenArrow)
 
   void Init(const PassiveCardData& cardData, int topLevel) override;
   void UpdateView(int level, int currentCount, int maxCount) override;

@@ -15,7 +15,8 @@ void TotalCardsEffectsScreen::OnEnable() { CloseScreenOnClick(WhileRunning(), *c
 float TotalCardsEffectsScreen::Show() {
   std::string lines;
   for (const auto& [effect, percent] : Shared<RuntimeData>::Get().CardEffects) {
-    lines += fmt::format("{}% {}\n", percent, Translate(Shared<CardsData>::Get().EffectVisualsSet[effect].Name));
+    lines +=
+        fmt::format("{}% {}\n", percent, Translate(Shared<CardsData>::Get().EffectVisualsSet[effect].Name));
   }
   infoLabel->SetText(lines);
   return UiScreenWithAnimation::Show();

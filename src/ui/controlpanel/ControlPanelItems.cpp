@@ -33,7 +33,9 @@ void CardsControlPanelItem::Init() {
   Shared<CardsService>::Get().OnAddCard.Subscribe(WhileInited(), [this] { UpdateView(); });
 }
 
-bool CardsControlPanelItem::HasNews() const { return Shared<CardsService>::Get().AnyCardAvailableForUpgrade(); }
+bool CardsControlPanelItem::HasNews() const {
+  return Shared<CardsService>::Get().AnyCardAvailableForUpgrade();
+}
 
 bool OpenDungeonsControlItem::HasUnlockedDungeon() {
   return std::ranges::any_of(Shared<DungeonsData>::Get().DungeonSet, [](const auto& entry) {

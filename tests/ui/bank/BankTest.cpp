@@ -18,7 +18,8 @@ using enum ResourceType;
 class BankTest : public PublisherTest {
  protected:
   void StartWith(int gems, const std::string& moreSave = R"("SummonLevel": 0)") {
-    StartFrom(fmt::format(R"("OpenedControlItems": [115, 140], "FirstControlItemsOpen": [115, 140], {})", moreSave));
+    StartFrom(fmt::format(R"("OpenedControlItems": [115, 140], "FirstControlItemsOpen": [115, 140], {})",
+                          moreSave));
     Runtime().ChangeResourceValue(Gem, gems);
   }
 
@@ -39,7 +40,8 @@ class BankTest : public PublisherTest {
   }
   bool CounterReads(const std::string& counter, const std::string& amount) const {
     return std::ranges::any_of(InspectUi(), [&](const UiSighting& label) {
-      return label.IsOnScreen && label.Text == amount && label.Object->Path().find(counter) != std::string::npos;
+      return label.IsOnScreen && label.Text == amount &&
+             label.Object->Path().find(counter) != std::string::npos;
     });
   }
 
@@ -50,13 +52,16 @@ class BankTest : public PublisherTest {
     RunSeconds(0.5f);
     double health = 0;
     for (int unit : *Filter<Unit, Health>()) {
-      if (TeamHelper::IsInTeam(unit, TeamId::Player)) health = GetComponent<Health>(unit).MaxHealth.ToDouble();
+      if (TeamHelper::IsInTeam(unit, TeamId::Player))
+        health = GetComponent<Health>(unit).MaxHealth.ToDouble();
     }
     Restart();
     return health;
   }
 
-  static int Copies(PassiveCardType card) { return Shared<CardsService>::Get().PassiveCardsProgress[card].Count; }
+  static int Copies(PassiveCardType card) {
+    return Shared<CardsService>::Get().PassiveCardsProgress[card].Count;
+  }
   static int ChestsWaiting() { return Shared<ChestRewardsService>::Get().RewardChestsCount(); }
 };
 
