@@ -1,30 +1,15 @@
-#include <ctime>
-
 #include "battle/damage/Damage.h"
 #include "battle/units/EraUnitsData.h"
 #include "battle/units/Unit.h"
 #include "economy/quests/QuestsData.h"
 #include "sdk/ads/AdsService.h"
-#include "support/GameTest.h"
+#include "economy/QuestsTest.h"
 
 namespace game {
 namespace {
 
-class DailyQuestsTest : public GameTest {
+class DailyQuestsTest : public QuestsTest {
  protected:
-  static QuestsProgress& Quests() { return Save().QuestsProgress; }
-  static double CountOf(QuestId id) { return Quests().ProgressDataSet[id].CurrentCount; }
-
-  /// With these quests, the first of which has that goal.
-  void StartWith(std::vector<QuestId> ids, double goal) {
-    std::vector<int> numbers;
-    for (QuestId id : ids) numbers.push_back(static_cast<int>(id));
-    StartFrom(fmt::format(
-        R"("ProfitableBattleCount": 4, "QuestsProgress": {{"GeneratedQuestsIds": [{}], "QuestsLeft": 5,
-        "NextResetTimeLocal": "2030-01-01T05:00:00", "ProgressSaveData": [{{"QuestId": {}, "TotalCount": {}}}]}})",
-        fmt::join(numbers, ","), numbers.at(0), goal));
-  }
-
   void CreateUnitsOfEveryKind() {
     float z = -3;
     for (TeamId team : {TeamId::Player, TeamId::Enemy}) {
@@ -34,23 +19,6 @@ class DailyQuestsTest : public GameTest {
     }
     RunFrames(3);
   }
-};
-
-/// Sets the process's time zone for as long as it lives.
-class TimeZoneOverride {
- public:
-  explicit TimeZoneOverride(const char* zone) {
-    if (const char* current = std::getenv("TZ")) previous = current;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~TimeZoneOverride() {
-    previous ? setenv("TZ", previous->c_str(), 1) : unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> previous;
 };
 
 TEST_F(DailyQuestsTest, QuestsStartWithTheFourthProfitableBattle) {

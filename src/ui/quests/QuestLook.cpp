@@ -15,8 +15,13 @@
 namespace game {
 
 std::string QuestCountText(double current, double total, bool isIdleFormat) {
-  if (isIdleFormat) return ToIdleGameFormat(current) + "/" + ToIdleGameFormat(total);
-  return fmt::format("{:.0f}/{:.0f}", current, total);
+  if (!isIdleFormat) return fmt::format("{:.0f}/{:.0f}", current, total);
+  std::string text;
+  for (char letter : ToIdleGameFormat(current) + "/" + ToIdleGameFormat(total)) {
+    // A line must not break between a number and its suffix.
+    letter == ' ' ? text += "\u00a0" : text += letter;
+  }
+  return text;
 }
 
 void ShowClaimable(Button& button, const BaseQuestData& quest) {

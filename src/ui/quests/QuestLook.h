@@ -16,7 +16,7 @@ namespace game {
 class BaseQuestData;
 struct FlightOptions;
 
-/// "3/10". Large counts are written like any other amount.
+/// "1500/2000", or in the idle format "1.50 K/2 K".
 std::string QuestCountText(double current, double total, bool isIdleFormat);
 
 /// Makes a claim button blue and interactable while the quest would pay, else grey and deaf.

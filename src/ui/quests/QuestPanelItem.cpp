@@ -15,9 +15,6 @@
 namespace game {
 namespace {
 
-/// From here on, two counts in full would not fit the bar.
-constexpr double ShortenedGoal = 1e9;
-
 std::string RewardText(const BaseQuestData& quest) {
   if (quest.RewardResourceType == ResourceType::None) return {};
   return fmt::format("<sprite index={0}> {1}", SpriteIndexOf(quest.RewardResourceType),
@@ -42,8 +39,7 @@ void QuestPanelItem::UpdateView() {
 
   titleLabel->SetText(quest->TitleText());
   descriptionLabel->SetText(Translate(quest->DescriptionText));
-  progressLabel->SetText(
-      QuestCountText(count->CurrentCount, count->TotalCount, count->TotalCount >= ShortenedGoal));
+  progressLabel->SetText(QuestCountText(count->CurrentCount, count->TotalCount, false));
   progressFill->FillAmount = static_cast<float>(count->CurrentCount / std::max(count->TotalCount, 1.0));
 
   const bool isOpen = Contains(quests.CompletedQuestsIds, quest->Id) || quests.ActiveBaseQuestData == quest;

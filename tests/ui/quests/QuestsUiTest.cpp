@@ -1,0 +1,128 @@
+#include "economy/QuestsTest.h"
+#include "engine/ui/Label.h"
+
+namespace game {
+namespace {
+
+class QuestsUiTest : public QuestsTest {
+ protected:
+  QuestsUiTest() { platform.Settings.FrameRate = 20; }
+
+  static double RewardOf(QuestId id) {
+    return Shared<QuestsData>::Get().QuestIdsSet[id]->ResourceReward.ToDouble();
+  }
+
+  void CompleteActiveQuest() {
+    QuestProgressData& count = Quests().ProgressDataSet[Quests().ActiveBaseQuestData->Id];
+    count.CurrentCount = count.TotalCount;
+    RunSeconds(0.6f);
+  }
+
+  void ExpectPanelListsTheVisibleQuests() {
+    RunSeconds(2);
+    std::vector<std::string> listed;
+    std::vector<std::string> expected;
+    for (const auto& row : Scenes::Get().FindObject("QuestsPanel")->FindChild("Panel/Body/List/Content")->Children()) {
+      if (row->IsActive()) listed.push_back(row->FindChild("Face/Title")->GetComponent<Label>().Text());
+    }
+    for (QuestId id : Quests().VisibleQuestIds) {
+      expected.push_back(Shared<QuestsData>::Get().QuestIdsSet[id]->TitleText());
+    }
+    EXPECT_EQ(listed, expected);
+    EXPECT_TRUE(Ui().IsInputEnabled());
+  }
+};
+
+using QuestsUiLongTest = QuestsUiTest;
+
+TEST_F(QuestsUiLongTest, BattleQuestsAreEarnedByPlayingAndClaimedOnTheCard) {
+  for (QuestId id : {QuestId::CollectMeat, QuestId::SpawnMelee, QuestId::DefeatAny, QuestId::CollectGold}) {
+    StartWith({id, QuestId::WatchAd}, 2);
+    Tap("StartBattleButton");
+    EXPECT_FALSE(CanTap("ClaimQuest"));
+    for (int second = 0; second < 180 && !CanTap("ClaimQuest"); ++second) {
+      player.TryTap(Target::Object("BuyType1"));
+      player.TryTap(Target::Object("NoThanks"));
+      RunSeconds(1);
+    }
+    EXPECT_TRUE(Shows("2/2")) << ToString(id);
+    Tap("ClaimQuest");
+    RunSeconds(0.2f);
+    EXPECT_EQ(Stock(ResourceType::Gem), RewardOf(id));
+    EXPECT_TRUE(Shows("Daily Quests 2/2") && Shows("Watch an ad"));
+  }
+}
+
+TEST_F(QuestsUiTest, OnlyACompletedQuestPaysAndOnlyOnceFromEitherPlace) {
+  StartWith({QuestId::SpawnAny, QuestId::DefeatHeavy}, 3);
+  Tap("OpenQuests");
+  ExpectPanelListsTheVisibleQuests();
+  EXPECT_TRUE(Shows("Daily Quests: 5/5") && Shows("0/3"));
+  EXPECT_FALSE(CanTap("ClaimQuest"));
+
+  CompleteActiveQuest();
+  const Vec2 inPanel = *player.WaitFor(Target::Object("QuestsPanel/ClaimQuest")).TouchPoint;
+  const Vec2 onCard = *player.WaitFor(Target::Object("DailyQuests/ClaimQuest")).TouchPoint;
+  for (Vec2 place : {inPanel, inPanel, onCard}) {
+    platform.Press(place);
+    platform.Release(place);
+  }
+  ExpectPanelListsTheVisibleQuests();
+  EXPECT_EQ(Stock(ResourceType::Gem), RewardOf(QuestId::SpawnAny));
+  EXPECT_TRUE(Shows("Daily Quests: 4/5"));
+
+  Tap("OpenQuests");
+  player.WaitFor(Target::Object("StartBattleButton"));
+  CompleteActiveQuest();
+  Tap("DailyQuests/ClaimQuest");
+  Tap("OpenQuests");
+  ExpectPanelListsTheVisibleQuests();
+  EXPECT_EQ(Stock(ResourceType::Gem), RewardOf(QuestId::SpawnAny) + RewardOf(QuestId::DefeatHeavy));
+  EXPECT_TRUE(Shows("All done!"));
+  EXPECT_FALSE(player.See(Target::Object("ClaimQuest")));
+}
+
+TEST_F(QuestsUiTest, AnAdAndNoTicketRenewsTheQuestsOnceTheQuotaIsUsedUp) {
+  StartWith({QuestId::SpawnAny, QuestId::WatchAd}, 3);
+  Runtime().ChangeResourceValue(ResourceType::Ticket, 1);
+  Quests().QuestsLeft = 1;
+  Tap("OpenQuests");
+  CompleteActiveQuest();
+  EXPECT_FALSE(Shows("DAILY QUESTS COMPLETED"));
+  Tap("QuestsPanel/ClaimQuest");
+  Tap("RefreshQuests");
+  WatchAd();
+  ExpectPanelListsTheVisibleQuests();
+  EXPECT_TRUE(Shows("Daily Quests: 5/5"));
+  EXPECT_EQ(Stock(ResourceType::Ticket), 1);
+}
+
+TEST_F(QuestsUiTest, AnAdForABoosterCompletesTheAdQuest) {
+  StartWith({QuestId::WatchAd}, 1);
+  Tap("StartBattleButton");
+  Tap("GetFood");
+  WatchAd();
+  Tap("ClaimQuest");
+  EXPECT_EQ(Stock(ResourceType::Gem), RewardOf(QuestId::WatchAd));
+}
+
+TEST_F(QuestsUiTest, TheOpenPanelCountsDownToFiveAcrossADaylightSavingChangeAndThenRenews) {
+  const TimeZoneOverride zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  using namespace std::chrono;
+  const auto reset = sys_days(year(2026) / 3 / 29) + hours(3);
+  platform.Settings.Now = reset - hours(10);
+  StartFrom(R"("ProfitableBattleCount": 4)");
+  Quests().QuestsLeft = 0;
+  Tap("OpenQuests");
+  RunSeconds(2);
+  EXPECT_TRUE(Shows("09:59:")) << "from 18:00 to 05:00 of a night that is an hour short";
+
+  platform.Settings.Now = reset - seconds(1);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Shows("00:00:00"));
+  ExpectPanelListsTheVisibleQuests();
+  EXPECT_TRUE(Shows("Daily Quests: 5/5"));
+}
+
+}  // namespace
+}  // namespace game
