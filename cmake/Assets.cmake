@@ -4,7 +4,7 @@ set(AEONMARCH_ASSETS ${CMAKE_BINARY_DIR}/assets)
 file(MAKE_DIRECTORY ${AEONMARCH_ASSETS}/fonts)
 
 # What the game reads as it is written is linked, so that an edit shows without a build.
-foreach(folder Resources scenes models)
+foreach(folder Resources scenes models developer)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/${folder} ${AEONMARCH_ASSETS}/${folder} SYMBOLIC)
 endforeach()
 

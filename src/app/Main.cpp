@@ -1,20 +1,5 @@
-#include <cstdlib>
-
-#include "engine/assets/Assets.h"
-#include "engine/base/Log.h"
-#include "engine/platform/DesktopPlatform.h"
-#include "flow/startup/Application.h"
+#include "app/Window.h"
 
 int main() {
-  using namespace game;
-  try {
-    DesktopPlatform platform({.Title = "Aeonmarch",
-                              .DataFolder = UserDataFolder("aeonmarch"),
-                              .Icon = FolderBesideProgram("assets") / "pictures/title/AppIcon.png"});
-    Application(platform).Run();
-    return EXIT_SUCCESS;
-  } catch (const std::exception& error) {
-    LogError("{}", error.what());
-    return EXIT_FAILURE;
-  }
+  return game::PlayInWindow("Aeonmarch", "aeonmarch", [] { return game::Edition(); });
 }

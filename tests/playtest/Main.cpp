@@ -6,6 +6,7 @@
 #include <span>
 #include <sstream>
 
+#include "devtools/DeveloperEdition.h"
 #include "playtest/driver/Playtest.h"
 #include "playtest/driver/Script.h"
 
@@ -14,6 +15,8 @@ namespace {
 struct Options {
   engine::HeadlessSettings Settings;
   std::string ScriptFile;
+  /// Empty for the player's game.
+  std::string DeveloperScene;
 };
 
 std::optional<Options> ParseOptions(std::span<char*> arguments) {
@@ -31,6 +34,8 @@ std::optional<Options> ParseOptions(std::span<char*> arguments) {
       value >> settings.ScreenSize.x >> times >> settings.ScreenSize.y;
     } else if (name == "--seed") {
       value >> settings.Seed;
+    } else if (name == "--dev") {
+      value >> options.DeveloperScene;
     } else if (name == "--fps") {
       value >> settings.FrameRate;
     } else if (name == "--locale") {
@@ -51,8 +56,10 @@ void Play(Options options) {
     file.open(options.ScriptFile);
     if (!file) throw std::runtime_error("cannot read " + options.ScriptFile);
   }
-  options.Settings.DataFolder = engine::UserDataFolder("aeonmarch");
+  const bool isDeveloper = !options.DeveloperScene.empty();
+  options.Settings.DataFolder = engine::UserDataFolder(isDeveloper ? game::DeveloperDataFolder : "aeonmarch");
   playtest::Playtest game(options.Settings);
+  if (isDeveloper) game.Edition = game::DeveloperEdition(options.DeveloperScene);
   game.Launch();
   playtest::RunScript(game, file.is_open() ? file : std::cin, std::cout);
   game.Quit();
@@ -64,7 +71,8 @@ int main(int argumentCount, char** arguments) {
   const std::optional<Options> options = ParseOptions({arguments + 1, arguments + argumentCount});
   if (!options) {
     fmt::print(stderr,
-               "Usage: aeonmarch-playtest [--seed N] [--size WxH] [--fps N] [--locale ru_RU] [SCRIPT]\n");
+               "Usage: aeonmarch-playtest [--seed N] [--size WxH] [--fps N] [--locale ru_RU] [--dev SCENE] "
+               "[SCRIPT]\n");
     return 2;
   }
   try {

@@ -11,7 +11,8 @@ NAMED_ENUM(KeyCode, None,
            Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
            F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
            LeftArrow, RightArrow, UpArrow, DownArrow, PageUp, PageDown,
-           Space, Return, Escape, Tab, Backspace, Delete, Plus, Minus, Shift, Control, Alt, Count);
+           Space, Return, Escape, Tab, Backspace, Delete, Plus, Minus, Shift, Control, Alt,
+           Comma, Period, LeftBracket, RightBracket, Count);
 // clang-format on
 
 /// One thing that happened to the device, as the platform reports it.

@@ -26,6 +26,8 @@ constexpr KeyRun KeyRuns[] = {
     {KeyCode::Tab, SDLK_TAB}, {KeyCode::Backspace, SDLK_BACKSPACE}, {KeyCode::Delete, SDLK_DELETE},
     {KeyCode::Plus, SDLK_PLUS}, {KeyCode::Plus, SDLK_EQUALS}, {KeyCode::Plus, SDLK_KP_PLUS},
     {KeyCode::Minus, SDLK_MINUS}, {KeyCode::Minus, SDLK_KP_MINUS},
+    {KeyCode::Comma, SDLK_COMMA}, {KeyCode::Period, SDLK_PERIOD},
+    {KeyCode::LeftBracket, SDLK_LEFTBRACKET}, {KeyCode::RightBracket, SDLK_RIGHTBRACKET},
     {KeyCode::Shift, SDLK_LSHIFT}, {KeyCode::Shift, SDLK_RSHIFT},
     {KeyCode::Control, SDLK_LCTRL}, {KeyCode::Control, SDLK_RCTRL},
     {KeyCode::Alt, SDLK_LALT}, {KeyCode::Alt, SDLK_RALT}};

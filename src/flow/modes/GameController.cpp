@@ -62,7 +62,7 @@ Routine GameController::StartUp() {
     co_await EndOfFrame();
   }
 
-  ChangeGameMode(Shared<RuntimeData>::Get().GameMode, TransitionMode::WithoutFade);
+  ChangeGameMode(FirstGameMode, TransitionMode::WithoutFade);
   co_await NextFrame();
   LogInfo("[Loading] Root initialized. Time mark (sec): {:.3f}", RealTime());
 }

@@ -36,6 +36,9 @@ class GameController final : public Component {
   /// The switch begins with the next frame. The call is dropped while another is pending.
   void ChangeGameMode(GameMode gameMode, TransitionMode transitionMode);
 
+  /// What the start-up enters at its end.
+  GameMode FirstGameMode = GameMode::MainGameplay;
+
  private:
   void OnCreate() override;
   void OnFrame() override;

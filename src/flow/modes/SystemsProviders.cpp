@@ -43,6 +43,7 @@
 #include "core/lifecycle/LifetimeSystem.h"
 #include "core/lifecycle/SceneObjectActivationSystem.h"
 #include "core/timers/TimerSystem.h"
+#include "devtools/ua/UAUtilSystem.h"
 #include "economy/boosters/EnergyBoosterSystem.h"
 #include "economy/boosters/TimeSpeedEffectSystem.h"
 #include "economy/cards/ApplyCardEffectsSystem.h"
@@ -85,6 +86,7 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   // clang-format off
   systems.Add<HybridEntitiesFlowSystem>();                  // 1
   systems.Add<MusicAndAmbientSystem>();                     // 2
+  systems.Add<UAUtilSystem>();                              // 3
   systems.Add<MainGameplayPlayerInputSystem>();             // 4
   systems.Add<LastSessionSystem>();                         // 5
   systems.Add<SaveAndLoadProgressSystem>();                 // 6
@@ -166,6 +168,7 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   // clang-format off
   systems.Add<HybridEntitiesFlowSystem>();                  // 1
   systems.Add<MusicAndAmbientSystem>();                     // 2
+  systems.Add<UAUtilSystem>();                              // 3
   systems.Add<MainGameplayPlayerInputSystem>();             // 4
   systems.Add<LastSessionSystem>();                         // 5
   systems.Add<SaveAndLoadProgressSystem>();                 // 6
@@ -232,6 +235,7 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillFixedUpdateSystems(EcsSystems&
 }
 
 std::unique_ptr<IEcsSystemsProvider> CreateSystemsProvider(GameMode mode) {
+  if (const auto* factory = Shared<SystemsProviderFactory>::Find()) return factory->Create(mode);
   switch (mode) {
     case GameMode::None:
     case GameMode::MainGameplay: return std::make_unique<MainGameplayEcsSystemsProvider>();

@@ -28,6 +28,11 @@ class DungeonUndeadGameplayEcsSystemsProvider final : public IEcsSystemsProvider
   void FillFixedUpdateSystems(EcsSystems& systems) const override;
 };
 
+/// While one is shared, it makes the providers of all modes: the developer build brings its lists this way.
+struct SystemsProviderFactory {
+  std::unique_ptr<IEcsSystemsProvider> (*Create)(GameMode mode) = nullptr;
+};
+
 /// Throws for a mode that has none.
 std::unique_ptr<IEcsSystemsProvider> CreateSystemsProvider(GameMode mode);
 

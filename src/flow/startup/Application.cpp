@@ -38,10 +38,12 @@ std::vector<std::filesystem::path> WithGameAssets(std::vector<std::filesystem::p
 
 }  // namespace
 
-Application::Application(Platform& platform, std::vector<std::filesystem::path> extraAssetFolders)
-    : engine(platform, WithGameAssets(std::move(extraAssetFolders))) {
+void LoadBootScene() { Scenes::Get().Load(BootSceneIndex); }
+
+Application::Application(Platform& platform, const Edition& edition)
+    : engine(platform, WithGameAssets(edition.AssetFolders)) {
   RegisterGameTypes(TypeRegistry::Get());
-  Scenes::Get().Load(BootSceneIndex);
+  edition.Start();
 }
 
 Application::~Application() = default;

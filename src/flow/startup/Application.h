@@ -1,10 +1,8 @@
 #pragma once
 
-#include <filesystem>
-#include <vector>
-
 #include "core/Prelude.h"
 #include "engine/Engine.h"
+#include "flow/startup/Edition.h"
 
 namespace game {
 
@@ -12,8 +10,7 @@ namespace game {
 /// built in the same process once this one is gone.
 class Application {
  public:
-  /// Loads the boot scene. Assets are looked for in `extraAssetFolders` before the game's own.
-  explicit Application(Platform& platform, std::vector<std::filesystem::path> extraAssetFolders = {});
+  explicit Application(Platform& platform, const Edition& edition = {});
   /// Without `Quit` first, the progress since the last save is lost, as when the process is killed.
   ~Application();
 

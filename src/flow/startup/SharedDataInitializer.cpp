@@ -10,6 +10,7 @@
 #include "battle/units/UnitsSettingsData.h"
 #include "battle/waves/EnemyWaves.h"
 #include "core/pools/PrefabsLookup.h"
+#include "devtools/ua/UaData.h"
 #include "economy/cards/CardsData.h"
 #include "economy/chests/RewardsData.h"
 #include "economy/eras/ErasData.h"
@@ -70,6 +71,7 @@ void InitializeStaticData() {
   Load<LevelsMapData>("Data/");                                 // 9
   Load<ResourcesData>("Data/");                                 // 10
   Load<KeysData>("Data/");                                      // 11
+  Load<UaData>("Data/");                                        // 12
   Load<OffersData>("Data/");                                    // 13
   Load<ShopData>("Data/");                                      // 14
   Load<BankData>("Data/");                                      // 15

@@ -25,7 +25,6 @@ class HudService final : public Component {
   void SetHudElementVisible(HudElementType type, bool isVisible, bool isImmediately = false);
   void HideAllVisibleHudElement(bool isImmediately);
 
-  bool HasHudElement(HudElementType type) const { return entries.Contains(type); }
   bool IsHudElementVisible(HudElementType type) const;
   bool IsHudElementHidden(HudElementType type) const { return !IsHudElementVisible(type); }
   /// Whether the element is still on its way in or out.

@@ -32,7 +32,16 @@ bool IsScrolledAway(const UiSighting& sighting) { return static_cast<bool>(sight
 void Playtest::Launch() {
   Game.reset();
   Device.Events.clear();
-  Game.emplace(Device, overridingAssets);
+  game::Edition edition = Edition;
+  edition.AssetFolders.insert(edition.AssetFolders.begin(), overridingAssets.begin(), overridingAssets.end());
+  Game.emplace(Device, edition);
+}
+
+void Playtest::PressKey(KeyCode key) {
+  Device.PressKey(key);
+  RunFrames(1);
+  Device.ReleaseKey(key);
+  RunFrames(1);
 }
 
 void Playtest::Quit() {

@@ -55,11 +55,16 @@ class Playtest {
   /// Taps the target if it can be pressed within that time.
   bool TryTap(const Target& target, float seconds = 0);
 
+  /// Down for one frame.
+  void PressKey(engine::KeyCode key);
+
   void SaveScreenshot(const std::filesystem::path& pngFile) const;
   void MoveClock(double hours);
   void PauseAndResume();
 
   engine::HeadlessPlatform Device;
+  /// What `Launch` starts.
+  game::Edition Edition;
   std::optional<game::Application> Game;
 
  private:

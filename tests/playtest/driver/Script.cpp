@@ -45,6 +45,7 @@ class Step {
       const Vec2 from = TakePixel();
       return [this, from, to = TakePixel()] { game.Drag(from, to); };
     }
+    if (command == "key") return [this, key = TakeKey()] { game.PressKey(key); };
     if (command == "labels") return [this] { PrintLabels(); };
     if (command == "shot") return [this, file = TakeText()] { game.SaveScreenshot(file); };
     if (command == "autoplay") return [this, seconds = TakeNumber()] { Autoplay(game, output).Run(seconds); };
@@ -64,6 +65,11 @@ class Step {
   std::string TakeText() {
     if (std::string text; words >> std::quoted(text)) return text;
     throw StepFailure("a name is missing");
+  }
+
+  KeyCode TakeKey() {
+    if (const auto key = ParseEnum<KeyCode>(TakeText()); key && key != KeyCode::Count) return *key;
+    throw StepFailure("there is no such key");
   }
 
   Vec2 TakePixel() { return Flipped({TakeNumber(), TakeNumber()}); }
