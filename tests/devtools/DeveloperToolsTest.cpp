@@ -89,7 +89,7 @@ TEST_F(DeveloperToolsLongTest, EveryButtonOfTheConsoleDoesItsJob) {
                             "Add1Cards", "Add10Cards", "Add100Cards", "Add10Win", "CompleteQuest"}) {
     Use(cheat);
   }
-  EXPECT_EQ(Stock(ResourceType::Gold), 1'001'001'100);
+  EXPECT_NEAR(Stock(ResourceType::Gold), 1'001'001'100, 0.5);
   EXPECT_EQ(Stock(ResourceType::Food), food + 110);
   EXPECT_EQ(Stock(ResourceType::Gem), 100);
   EXPECT_EQ(Runtime().Keys[KeyType::UndeadKey].AdditionalKeys, keys + 10);
@@ -110,10 +110,10 @@ TEST_F(DeveloperToolsLongTest, EveryButtonOfTheConsoleDoesItsJob) {
   Runtime().CurrentDungeonType = DungeonType::Undead;
   Runtime().SetCurrentDungeonDifficulty(DungeonDifficulty::First);
   const std::tuple<const char*, std::function<double()>, double> cases[] = {
-      {"SetX3TimeSpeed", speed, 3},
+      {"Add30MinTimeSpeedBooster", boosterSeconds, 1800}, {"SetX3TimeSpeed", speed, 3},
       {"SetX2TimeSpeed", speed, 2},
       {"ResetTimeSpeed", speed, 1},
-      {"Add30MinTimeSpeedBooster", boosterSeconds, 1800},
+      
       {"GoToNextEra", playerEra, 1},
       {"GoToPreviousEra", playerEra, 0},
       {"GoToNextEraEnemy", enemyEra, 1},

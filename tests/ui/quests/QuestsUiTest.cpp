@@ -37,15 +37,16 @@ using QuestsUiLongTest = QuestsUiTest;
 
 TEST_F(QuestsUiLongTest, BattleQuestsAreEarnedByPlayingAndClaimedOnTheCard) {
   for (QuestId id : {QuestId::CollectMeat, QuestId::SpawnMelee, QuestId::DefeatAny, QuestId::CollectGold}) {
-    StartWith({id, QuestId::WatchAd}, 2);
+    // The food that a battle starts with counts too.
+    const int goal = id == QuestId::CollectMeat ? 12 : 2;
+    StartWith({id, QuestId::WatchAd}, goal);
     Tap("StartBattleButton");
     EXPECT_FALSE(CanTap("ClaimQuest"));
     for (int second = 0; second < 180 && !CanTap("ClaimQuest"); ++second) {
-      player.TryTap(Target::Object("BuyType1"));
-      player.TryTap(Target::Object("NoThanks"));
+      for (const char* button : {"BuyType1", "NoThanks", "CloseAd"}) player.TryTap(Target::Object(button), 0.1f);
       RunSeconds(1);
     }
-    EXPECT_TRUE(Shows("2/2")) << ToString(id);
+    EXPECT_TRUE(Shows(fmt::format("{0}/{0}", goal))) << ToString(id);
     Tap("ClaimQuest");
     RunSeconds(0.2f);
     EXPECT_EQ(Stock(ResourceType::Gem), RewardOf(id));
