@@ -110,10 +110,11 @@ TEST_F(DeveloperToolsLongTest, EveryButtonOfTheConsoleDoesItsJob) {
   Runtime().CurrentDungeonType = DungeonType::Undead;
   Runtime().SetCurrentDungeonDifficulty(DungeonDifficulty::First);
   const std::tuple<const char*, std::function<double()>, double> cases[] = {
-      {"Add30MinTimeSpeedBooster", boosterSeconds, 1800}, {"SetX3TimeSpeed", speed, 3},
+      {"Add30MinTimeSpeedBooster", boosterSeconds, 1800},
+      {"SetX3TimeSpeed", speed, 3},
       {"SetX2TimeSpeed", speed, 2},
       {"ResetTimeSpeed", speed, 1},
-      
+
       {"GoToNextEra", playerEra, 1},
       {"GoToPreviousEra", playerEra, 0},
       {"GoToNextEraEnemy", enemyEra, 1},

@@ -1,9 +1,9 @@
 #include "battle/damage/Damage.h"
 #include "battle/units/EraUnitsData.h"
 #include "battle/units/Unit.h"
+#include "economy/QuestsTest.h"
 #include "economy/quests/QuestsData.h"
 #include "sdk/ads/AdsService.h"
-#include "economy/QuestsTest.h"
 
 namespace game {
 namespace {

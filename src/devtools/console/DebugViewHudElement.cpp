@@ -27,12 +27,12 @@ std::string DescribeDungeons(const RuntimeData& runtime) {
 
 std::string DescribeEconomy(const RuntimeData& runtime) {
   std::string text;
-  for (UpgradeType type : EnumValues<UpgradeType>()) {
-    if (type != UpgradeType::None) text += fmt::format("{}: {}\n", type, runtime.UpgradeLevels[type]);
+  for (UpgradeType type : EnumValuesButNone<UpgradeType>()) {
+    text += fmt::format("{}: {}\n", type, runtime.UpgradeLevels[type]);
   }
   text += '\n';
-  for (PassiveCardEffectType type : EnumValues<PassiveCardEffectType>()) {
-    if (type != PassiveCardEffectType::None) text += fmt::format("{}: {}\n", type, runtime.CardEffects[type]);
+  for (PassiveCardEffectType type : EnumValuesButNone<PassiveCardEffectType>()) {
+    text += fmt::format("{}: {}\n", type, runtime.CardEffects[type]);
   }
   text += '\n';
   for (ResourceType type : {ResourceType::Gold, ResourceType::GoldCollected, ResourceType::Food}) {

@@ -47,8 +47,8 @@ void CreateUnits(const UnitData& unit, int count, int point) {
 
 void InitUnitsTestSessionSystem::Init(EcsSystems& systems) {
   UpdateSystem::Init(systems);
-  for (PassiveCardEffectType effect : EnumValues<PassiveCardEffectType>()) {
-    if (effect != PassiveCardEffectType::None) Shared<RuntimeData>::Get().CardEffects.Set(effect, 0);
+  for (PassiveCardEffectType effect : EnumValuesButNone<PassiveCardEffectType>()) {
+    Shared<RuntimeData>::Get().CardEffects.Set(effect, 0);
   }
   Post(ResetAllResourceGeneratorsRequest{});
 

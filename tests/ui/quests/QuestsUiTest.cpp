@@ -22,7 +22,8 @@ class QuestsUiTest : public QuestsTest {
     RunSeconds(2);
     std::vector<std::string> listed;
     std::vector<std::string> expected;
-    for (const auto& row : Scenes::Get().FindObject("QuestsPanel")->FindChild("Panel/Body/List/Content")->Children()) {
+    for (const auto& row :
+         Scenes::Get().FindObject("QuestsPanel")->FindChild("Panel/Body/List/Content")->Children()) {
       if (row->IsActive()) listed.push_back(row->FindChild("Face/Title")->GetComponent<Label>().Text());
     }
     for (QuestId id : Quests().VisibleQuestIds) {
@@ -43,7 +44,8 @@ TEST_F(QuestsUiLongTest, BattleQuestsAreEarnedByPlayingAndClaimedOnTheCard) {
     Tap("StartBattleButton");
     EXPECT_FALSE(CanTap("ClaimQuest"));
     for (int second = 0; second < 180 && !CanTap("ClaimQuest"); ++second) {
-      for (const char* button : {"BuyType1", "NoThanks", "CloseAd"}) player.TryTap(Target::Object(button), 0.1f);
+      for (const char* button : {"BuyType1", "NoThanks", "CloseAd"})
+        player.TryTap(Target::Object(button), 0.1f);
       RunSeconds(1);
     }
     EXPECT_TRUE(Shows(fmt::format("{0}/{0}", goal))) << ToString(id);
