@@ -36,6 +36,7 @@ EXPANDED_NAMED_ENUM(PrefabId,
 
   // Effects
   VfxHit = 6000, VfxHitHeavy, VfxSlash, VfxMuzzleFlash, VfxCannonSmoke, VfxExplosion, VfxProjectileDebris,
+  VfxEnergyHit, VfxPlasmaHit,
   VfxDeath = 6100, VfxDeathEnhanced, VfxDeathMachine,
   VfxDamageDebris = 6150, VfxBuildingDestruction,
   VfxAppear = 6200, VfxUndeadRisen, VfxUndeadDeath,
