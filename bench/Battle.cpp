@@ -1,9 +1,11 @@
-#include <btBulletDynamicsCommon.h>
-
-#include <deque>
-
+#include "BareCrowd.h"
 #include "Benchmarks.h"
 #include "Measure.h"
+#include "QuietGame.h"
+#include "battle/movement/Movable.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/SceneObject.h"
 #include "battle/health/Health.h"
 #include "battle/targeting/Attack.h"
 #include "battle/targeting/TargetHelper.h"
@@ -16,9 +18,6 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "flow/state/RuntimeData.h"
-#include "playtest/driver/Playtest.h"
-#include "support/LogCapture.h"
-#include "support/TemporaryFolder.h"
 
 namespace bench {
 namespace {
@@ -33,28 +32,11 @@ constexpr int SettlingFrames = 300;
 constexpr int FramesPerTiming = 50;
 constexpr int Timings = 15;
 
-/// The real game in its base view, without its log. Each frame holds exactly one physics step.
-class QuietGame {
- public:
-  QuietGame() {
-    data.Write("Preferences.json", R"({"cmpConsent": 0, "isEeu": 0, "termsOfServiceConsent": 1})");
-    player.Launch();
-    player.WaitUntil([this] { return player.Game->IsInGameMode(); });
-    RunFrames(SettlingFrames);
-  }
-
-  void RunFrames(int count) { player.RunFrames(count); }
-
- private:
-  LogCapture log;
-  TemporaryFolder data;
-  playtest::Playtest player{{.DataFolder = data.Path, .FrameRate = 1 / FixedStep}};
-};
-
 /// A battle whose armies keep their size: no wave comes, and nobody runs out of health.
 class Battle : public QuietGame {
  public:
   explicit Battle(int unitsPerSide) {
+    RunFrames(SettlingFrames);
     for (EraUnitData& row : Shared<EraUnitsData>::Get().Units) row.LevelsData[0].Health *= 1e4;
     RemoveAllComponents<EnemyUnitsGenerator>(*Filter<EnemyUnitsGenerator>());
     Shared<RuntimeData>::Get().NextGameplayState = GameplayState::Battle;
@@ -84,59 +66,19 @@ class Battle : public QuietGame {
   }
 };
 
-/// Capsules pressing on each other in a bare physics world, each with a ray ahead.
-class BareCrowd {
- public:
-  explicit BareCrowd(const std::vector<Vec3>& places) {
-    world.setGravity({0, 0, 0});
-    for (Vec3 place : places) {
-      btRigidBody& body = bodies.emplace_back(Mass, nullptr, &shape);
-      body.setCenterOfMassTransform(btTransform(btQuaternion::getIdentity(), {place.x, 0, place.z}));
-      body.setLinearFactor({1, 0, 1});
-      body.setFriction(0);
-      body.setActivationState(DISABLE_DEACTIVATION);
-      world.addRigidBody(&body);
+/// The bodies of the running battle over the next frames, for the bare physics to go through as well.
+CrowdRecording RecordCrowd(Battle& battle) {
+  CrowdRecording steps(FramesPerTiming);
+  for (auto& members : steps) {
+    for (int unit : *Filter<Unit, PhysicsBodyOwner>()) {
+      const PhysicsBody& body = *GetComponent<PhysicsBodyOwner>(unit).PhysicsBody;
+      const auto& capsule = *body.Object().FindComponent<CapsuleCollider>();
+      members.push_back({body.Position(), body.Velocity(), body.Object().Rotation() * AxisForward, body.Mass(),
+                         capsule.Radius(), capsule.Height()});
     }
+    battle.RunFrames(1);
   }
-  ~BareCrowd() {
-    for (btRigidBody& body : bodies) world.removeRigidBody(&body);
-  }
-
-  void Step() {
-    for (btRigidBody& body : bodies) {
-      const btVector3 from = body.getCenterOfMassPosition(), ahead(from.x() < 0 ? 1 : -1, 0, 0);
-      btCollisionWorld::ClosestRayResultCallback hit(from, from + ahead * RayLength);
-      world.rayTest(hit.m_rayFromWorld, hit.m_rayToWorld, hit);
-      body.setLinearVelocity(ahead * Speed);
-    }
-    world.stepSimulation(FixedStep, 0);
-  }
-
- private:
-  static constexpr float Mass = 80, Speed = 1.7f, RayLength = 0.8f;
-
-  btCapsuleShape shape{0.35f, 3.7f};
-  std::deque<btRigidBody> bodies;
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-};
-
-/// For a crowd that starts where the units of the running battle stand.
-double BarePhysicsTime() {
-  std::vector<Vec3> places;
-  for (int unit : *Filter<Unit>()) places.push_back(PositionOf(unit));
-  double best = std::numeric_limits<double>::max();
-  for (int timing = 0; timing < Timings; ++timing) {
-    BareCrowd crowd(places);
-    crowd.Step();
-    best = std::min(best, BestTime(1, [&] {
-                      for (int i = 0; i < FramesPerTiming; ++i) crowd.Step();
-                    }));
-  }
-  return best / FramesPerTiming;
+  return steps;
 }
 
 /// Once a first round has sized their lists.
@@ -161,6 +103,7 @@ double SearchAndStatAllocations() {
 void MeasureIdleFrames() {
   constexpr int Frames = 600;
   QuietGame game;
+  game.RunFrames(SettlingFrames);
   const auto before = AllocationCount();
   game.RunFrames(Frames);
   Report("allocations_per_idle_frame", static_cast<double>(AllocationCount() - before) / Frames);
@@ -169,7 +112,7 @@ void MeasureIdleFrames() {
 /// Returns the time of a frame.
 double MeasureHundredASide() {
   Battle battle(100);
-  const double frameTime = battle.FrameTime(), physicsTime = BarePhysicsTime();
+  const double frameTime = battle.FrameTime(), physicsTime = BareStepTime(RecordCrowd(battle), Timings);
   Report("frame_ms_100v100", frameTime * 1000);
   Report("bare_physics_ms_100v100", physicsTime * 1000);
   Report("frame_to_physics_ratio", frameTime / physicsTime);

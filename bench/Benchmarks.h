@@ -3,6 +3,8 @@
 /// Each of these measures some figures and prints them.
 namespace bench {
 
+/// Must come first: it measures the process as a whole.
+void MeasureFootprint();
 void MeasureEntities();
 void MeasureDrawing();
 void MeasureBattle();

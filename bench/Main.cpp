@@ -1,6 +1,7 @@
 #include "Benchmarks.h"
 
 int main() {
+  bench::MeasureFootprint();
   bench::MeasureEntities();
   bench::MeasureDrawing();
   bench::MeasureBattle();
