@@ -6,8 +6,12 @@ namespace bench {
 
 using namespace engine;
 
-QuietGame::QuietGame(Tutorial) : previousLog(SetLogSink([](LogLevel, std::string_view) {})) {
+QuietGame::QuietGame(Tutorial tutorial) : previousLog(SetLogSink([](LogLevel, std::string_view) {})) {
   data.Write("Preferences.json", R"({"cmpConsent": 0, "isEeu": 0, "termsOfServiceConsent": 1})");
+  if (tutorial == Tutorial::Skipped) {
+    data.Write("Progress.json", R"({"Data": {"Version": 1, "NarrativeProgress": {
+      "CompletedSequencesIdsList": [10, 20, 21, 30, 40, 50]}}})");
+  }
   Player.Launch();
   if (!Player.WaitUntil([this] { return Player.Game->IsInGameMode() && playtest::Errands::IsAtBase(); }))
     throw std::logic_error("The game takes no input");

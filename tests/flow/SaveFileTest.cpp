@@ -1,6 +1,7 @@
 #include <cerrno>
 
 #include "engine/base/Files.h"
+#include "engine/base/Preferences.h"
 #include "flow/save/PlayerSettingsService.h"
 #include "flow/save/SaveDataService.h"
 #include "flow/save/SaveJson.h"
@@ -98,20 +99,32 @@ TEST_F(SaveFileTest, EveryUnusableFileGivesAFreshRecordAndIsKept) {
   EXPECT_EQ(log.Count("Unsupported save file version"), 1);
 }
 
-TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileAndNoOther) {
-  SaveData save = service.CreateSaveData();
-  service.Save(save);
-  const std::string old = folder.Read("data/Progress.json");
-  save.SummonLevel = 3;
-  for (WriteStep failing :
-       {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close, WriteStep::Rename}) {
+TEST_F(SaveFileTest, AFailureAtAnyStepOfAWriteLeavesAWholeFileAndNoOther) {
+  using enum WriteStep;
+  PlayerSettingsService settings;
+  settings.Init();
+  const auto writeAll = [&](const std::string& language, int number) {
+    service.Save({.Version = 1, .SummonLevel = number});
+    Shared<SettingsData>::Get().SelectedLanguage = language;
+    settings.SaveSettings();
+    Preferences::Get().SetInt("number", number);
+
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(platform.DataFolder()))
+      files[entry.path().filename()] = ReadFile(entry.path());
+    return files;
+  };
+  const auto newFiles = writeAll("ru", 2), oldFiles = writeAll("en", 1);
+
+  for (WriteStep failing : {Create, Write, Sync, Close, Rename, SyncFolder}) {
+    log.Errors.clear();
     SetWriteFault([failing](WriteStep step) { return step == failing ? ENOSPC : 0; });
-    service.Save(save);
-    EXPECT_EQ(folder.Read("data/Progress.json"), old);
+    EXPECT_EQ(writeAll("ru", 2), failing == SyncFolder ? newFiles : oldFiles);
+    EXPECT_THAT(log.Errors,
+                ElementsAre(StartsWith("Can't write save file. "), StartsWith("Can't write settings file. "),
+                            StartsWith("Can't write preferences file. ")));
   }
-  EXPECT_EQ(log.Count("Can't write save file. "), 5);
-  EXPECT_EQ(log.Count("Save file written successfully"), 1);
-  EXPECT_THAT(CopiesOf("Progress.json"), ElementsAre());
+  EXPECT_EQ(log.Count("Save file written successfully"), 2);
 }
 
 TEST_F(SaveFileTest, EachKeyOfARecordIsANewDigest) {

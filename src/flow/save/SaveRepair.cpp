@@ -53,6 +53,14 @@ void DropBadIds(std::string_view field, std::vector<Entry>& entries, Projection 
   });
 }
 
+/// Whatever waits for such a date would never come again. A clock that was merely set back is off by less.
+void DropIfFarAhead(std::string_view field, std::optional<DateTime>& date) {
+  constexpr double MaxDaysAhead = 366;
+  if (!date || *date <= UtcNow().AddDays(MaxDaysAhead)) return;
+  ReportRepair(field, fmt::format("dropped {}", date->ToString()));
+  date.reset();
+}
+
 void RepairCounters(SaveData& save) {
   Clamp("SessionCount", save.SessionCount);
   Clamp("RewardAdsCount", save.RewardAdsCount);
@@ -97,6 +105,12 @@ void RepairStock(SaveData& save) {
 }
 
 void RepairTimes(SaveData& save) {
+  DropIfFarAhead("LastSessionTimeUtc", save.LastSessionTimeUtc);
+  DropIfFarAhead("NextKeysResetTimeLocal", save.NextKeysResetTimeLocal);
+  DropIfFarAhead("NextResetTimeLocal", save.QuestsProgress.NextResetTimeLocal);
+  DropIfFarAhead("FirstTimeGetEnergyBoosterUtc", save.FirstTimeGetEnergyBoosterUtc);
+  // Only the end of a window clears its count.
+  if (!save.FirstTimeGetEnergyBoosterUtc) Replace("GetEnergyBoosterCount", save.GetEnergyBoosterCount, 0);
   DropIf("Timers", save.Timers, [](const TimerSaveContent& timer) {
     return !std::isfinite(timer.InitialTime) || !std::isfinite(timer.TimeLeft);
   });
@@ -118,7 +132,8 @@ void RepairQuests(QuestsProgress& quests) {
   DropBadIds("ProgressSaveData", quests.ProgressSaveData, &QuestProgressSaveData::QuestId);
   // A quest without an entry is given a fresh goal.
   DropIf("ProgressSaveData", quests.ProgressSaveData, [](const QuestProgressSaveData& quest) {
-    return !std::isfinite(quest.TotalCount) || quest.TotalCount < 0;
+    const bool isOutOfReach = quest.QuestId != QuestId::CollectGold && quest.TotalCount > MaxCount;
+    return !std::isfinite(quest.TotalCount) || quest.TotalCount < 0 || isOutOfReach;
   });
   for (QuestProgressSaveData& quest : quests.ProgressSaveData) {
     Clamp("ProgressSaveData", quest.CurrentCount, 0, quest.TotalCount);
