@@ -2,11 +2,8 @@
 #include "Benchmarks.h"
 #include "Measure.h"
 #include "QuietGame.h"
-#include "battle/movement/Movable.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsBody.h"
-#include "engine/scene/SceneObject.h"
 #include "battle/health/Health.h"
+#include "battle/movement/Movable.h"
 #include "battle/targeting/Attack.h"
 #include "battle/targeting/TargetHelper.h"
 #include "battle/targeting/TargetIndex.h"
@@ -15,8 +12,11 @@
 #include "battle/units/Unit.h"
 #include "battle/waves/EnemyUnitsGenerator.h"
 #include "core/spatial/Transformable.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
 #include "flow/state/RuntimeData.h"
 
 namespace bench {
@@ -73,8 +73,8 @@ CrowdRecording RecordCrowd(Battle& battle) {
     for (int unit : *Filter<Unit, PhysicsBodyOwner>()) {
       const PhysicsBody& body = *GetComponent<PhysicsBodyOwner>(unit).PhysicsBody;
       const auto& capsule = *body.Object().FindComponent<CapsuleCollider>();
-      members.push_back({body.Position(), body.Velocity(), body.Object().Rotation() * AxisForward, body.Mass(),
-                         capsule.Radius(), capsule.Height()});
+      members.push_back({body.Position(), body.Velocity(), body.Object().Rotation() * AxisForward,
+                         body.Mass(), capsule.Radius(), capsule.Height()});
     }
     battle.RunFrames(1);
   }

@@ -203,6 +203,17 @@ TEST_F(GameFlowTest, ImpossibleSavedValuesAreRepairedAndTheRestIsKept) {
   EXPECT_EQ(log.Count("Impossible saved value"), repairs);
 }
 
+TEST_F(GameFlowTest, SavedDatesAndGoalsThatWouldNeverBeReachedAreDropped) {
+  StartFrom(R"("NextKeysResetTimeLocal": "9999-12-31T05:00:00", "ProfitableBattleCount": 9,
+    "FirstTimeGetEnergyBoosterUtc": "9999-01-01T00:00:00Z", "GetEnergyBoosterCount": 5,
+    "QuestsProgress": {"GeneratedQuestsIds": [20], "NextResetTimeLocal": "2026-02-01T05:00:00",
+                       "ProgressSaveData": [{"QuestId": 20, "TotalCount": 1e300}]})");
+  EXPECT_LT(Save().NextKeysResetTimeLocal.value(), LocalNow().AddDays(1));
+  EXPECT_EQ(Save().GetEnergyBoosterCount, 0);
+  EXPECT_LT(Save().QuestsProgress.ProgressDataSet[QuestId::SpawnAny].TotalCount, 1000);
+  EXPECT_GT(Save().QuestsProgress.NextResetTimeLocal.value(), LocalNow().AddDays(7));
+}
+
 TEST_F(GameFlowTest, RemoteValuesReplaceTheDefaultsUnlessTheFetchFails) {
   data.Write("RemoteConfig.json", R"({"banner_start": 0, "energy_booster_count": "many"})");
   Start();

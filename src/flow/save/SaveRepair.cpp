@@ -55,7 +55,7 @@ void DropBadIds(std::string_view field, std::vector<Entry>& entries, Projection 
 
 /// Whatever waits for such a date would never come again. A clock that was merely set back is off by less.
 void DropIfFarAhead(std::string_view field, std::optional<DateTime>& date) {
-  constexpr double MaxDaysAhead = 366;
+  constexpr double MaxDaysAhead = 3650;
   if (!date || *date <= UtcNow().AddDays(MaxDaysAhead)) return;
   ReportRepair(field, fmt::format("dropped {}", date->ToString()));
   date.reset();
