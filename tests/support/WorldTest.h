@@ -9,8 +9,7 @@
 #include "core/spatial/Transformable.h"
 #include "engine/render/Camera.h"
 #include "flow/state/RuntimeData.h"
-#include "presentation/FeedbackTypes.h"
-#include "presentation/SoundTypes.h"
+#include "presentation/PresentationTypes.h"
 #include "sdk/SdkTypes.h"
 #include "support/EngineTest.h"
 #include "ui/UiTypes.h"
@@ -18,13 +17,12 @@
 namespace game {
 
 /// A world with its factory, a blank `RuntimeData` and only the systems that the test starts. The types of
-/// the core, the feedback and the interface are registered.
+/// the core, the presentation and the interface are registered.
 class WorldTest : public EngineTest {
  protected:
   WorldTest() {
     RegisterCoreTypes(TypeRegistry::Get());
-    RegisterFeedbackTypes(TypeRegistry::Get());
-    RegisterSoundTypes(TypeRegistry::Get());
+    RegisterPresentationTypes(TypeRegistry::Get());
     RegisterGameUiTypes(TypeRegistry::Get());
     RegisterSdkTypes(TypeRegistry::Get());
     Shared<EcsWorld>::Emplace();

@@ -8,6 +8,7 @@
 #include "battle/units/UnitHelper.h"
 #include "battle/units/UnitsSettingsData.h"
 #include "core/pools/FactoryHelper.h"
+#include "core/pools/PrefabId.h"
 #include "core/spatial/Transformable.h"
 #include "engine/physics/PhysicsBody.h"
 #include "presentation/animation/Animatable.h"
@@ -72,7 +73,7 @@ int BaseAttackAbility::FindTargetWithin(int entity, float radius) const {
 void BaseAttackAbility::CreateAttackEffects(int entity) {
   const UnitView* view = UnitHelper::FindView(entity);
   if (!view) return;
-  if (view->AttackEffectPrefabId != PrefabId{}) {
+  if (view->AttackEffectPrefabId != PrefabId::None) {
     FactoryHelper::Produce(view->AttackEffectPrefabId, GetComponent<Attack>(entity).AttackPoint->Position());
   }
   SoundHelper::PlaySound(view->HitSoundId, Pack(entity));
@@ -83,6 +84,10 @@ void BaseAttackAbility::StartSwing(int entity) const {
   attack.State = AttackState::ActivePhase;
   // For every swing, because the time speed may change in the course of a long duel.
   SetAnimationSpeed(entity, attack.AnimationTime / attack.Speed);
+  StartAttackAnimation(entity);
+}
+
+void BaseAttackAbility::StartAttackAnimation(int entity) const {
   Animate(entity, animationHash, 0.15f);
   GetComponent<ChangeAnimationRequest>(entity).IsInterruptsItself = true;
 }

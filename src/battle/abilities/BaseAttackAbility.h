@@ -35,6 +35,7 @@ class BaseAttackAbility : public Ability {
 
  private:
   void StartSwing(int entity) const;
+  void StartAttackAnimation(int entity) const;
   void ProcessAnimationEvents(int entity) const;
 
   int animationHash;

@@ -5,6 +5,7 @@
 #include "battle/units/Unit.h"
 #include "battle/units/UnitHelper.h"
 #include "core/pools/FactoryHelper.h"
+#include "core/pools/PrefabId.h"
 #include "core/spatial/Transformable.h"
 #include "presentation/sound/SoundHelper.h"
 
@@ -30,7 +31,9 @@ void DeathAbility::OnStart(int entity) const {
     AddOrGetComponent<DestroyRequest>(entity);
   }
   SoundHelper::PlayUiSound(death.DeathSoundId);
-  if (death.ExtraEffectPrefabId != PrefabId{}) FactoryHelper::Produce(death.ExtraEffectPrefabId, position);
+  if (death.ExtraEffectPrefabId != PrefabId::None) {
+    FactoryHelper::Produce(death.ExtraEffectPrefabId, position);
+  }
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ void MeleeAttackAbility::OnAnimationEvent(int entity, std::string_view name) con
   const DamageData hit = AttackHelper::GetDamage(attack);
   Post(DamageRequest{.Owner = Pack(entity),
                      .IsNeedToIncreaseStamina = Has<Stamina>(entity),
-                     .TargetTeamId = TeamHelper::GetOpponentTeamId(GetComponent<Team>(entity).Id),
+                     .TargetTeamId = TeamHelper::GetOpponentTeamId(TeamHelper::GetTeamId(entity)),
                      .MainTarget = owner.Target,
                      .Center = PositionOf(entity) + owner.VectorToTarget,
                      .Range = attack.Range,

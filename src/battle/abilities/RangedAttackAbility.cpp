@@ -22,7 +22,7 @@ void CreateProjectile(int entity, ProjectileState state) {
   const DamageData hit = AttackHelper::GetDamage(attack);
   const ProjectileShot shot{.Owner = Pack(entity),
                             .IsNeedToIncreaseStamina = Has<Stamina>(entity),
-                            .TargetTeamId = TeamHelper::GetOpponentTeamId(GetComponent<Team>(entity).Id),
+                            .TargetTeamId = TeamHelper::GetOpponentTeamId(TeamHelper::GetTeamId(entity)),
                             .Target = owner.Target,
                             .DefaultTargetPosition = PositionOf(entity) + owner.VectorToTarget,
                             .OffSetY = start.y + (view ? view->TargetOffsetY : 0),

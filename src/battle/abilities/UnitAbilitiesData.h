@@ -38,7 +38,7 @@ class UnitAbilitiesData {
 
   const AbilitiesList& operator[](AbilitiesListType type) const { return *Lists[type]; }
 
-  OrderedMap<AbilitiesListType, AbilitiesList*> Lists;
+  OrderedMap<AbilitiesListType, AbilitiesList*, AbilitiesListTypeComparer> Lists;
 
  private:
   std::vector<AbilitiesList> abilitiesLists;

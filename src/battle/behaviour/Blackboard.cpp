@@ -4,7 +4,7 @@
 
 namespace game {
 
-std::string BlackboardText(int entity) { return fmt::format("Entity: {0}", entity); }
+std::string EntityCustomFormatter(int entity) { return fmt::format("Entity: {0}", entity); }
 
 std::string BlackboardText(Vec3 point) {
   return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);

@@ -16,8 +16,10 @@ class SceneObject;
 
 namespace game {
 
+std::string EntityCustomFormatter(int entity);
+
 /// How a blackboard shows a value: an `int` is taken for an entity, a scene object stands for its position.
-std::string BlackboardText(int entity);
+inline std::string BlackboardText(int entity) { return EntityCustomFormatter(entity); }
 std::string BlackboardText(Vec3 point);
 std::string BlackboardText(const Ref<SceneObject>& transform);
 template <class T>

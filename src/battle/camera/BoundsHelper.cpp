@@ -1,16 +1,12 @@
 #include "battle/camera/BoundsHelper.h"
 
-#include "core/Shared.h"
+#include "battle/camera/MainCamera.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/SceneObject.h"
-#include "flow/state/RuntimeData.h"
 
 namespace game::BoundsHelper {
 namespace {
-
-const Camera& MainCamera() { return *Shared<RuntimeData>::Get().MainCamera; }
 
 Bounds Around(Vec3 center, Vec3 extents) { return {center - extents, center + extents}; }
 

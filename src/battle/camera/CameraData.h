@@ -33,8 +33,9 @@ class CameraData {
 
   void Init() {
     cameraSnapshotsSet.Clear();
-    for (const CameraSnapshotData& snapshot : cameraSnapshots)
+    for (const CameraSnapshotData& snapshot : cameraSnapshots) {
       cameraSnapshotsSet.Add(snapshot.Type, snapshot);
+    }
   }
 
   const CameraSnapshotData& operator[](CameraSnapshotType type) const { return cameraSnapshotsSet[type]; }

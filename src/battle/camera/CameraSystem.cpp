@@ -1,7 +1,7 @@
 #include "battle/camera/CameraSystem.h"
 
 #include "battle/camera/CameraData.h"
-#include "battle/camera/Zoom.h"
+#include "battle/camera/MainCamera.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
@@ -57,27 +57,26 @@ void CameraSystem::ApplySnapshotImmediately(CameraSettings& settings, CameraSnap
   const CameraSnapshotData& snapshot = Shared<CameraData>::Get()[type];
   settings.CameraTransform->SetPosition(snapshot.Position);
   settings.CameraTransform->SetRotation(FromEuler(snapshot.Rotation));
-  ZoomOf(*settings.Camera) = snapshot.FieldOfView;
+  UpdateZoom(*settings.Camera, snapshot.FieldOfView);
   settings.CurrentSnapshotType = CameraSnapshotType::None;
 }
 
 void CameraSystem::ApplySnapshotSmoothly(CameraSettings& settings) {
   const CameraSnapshotData& snapshot = Shared<CameraData>::Get()[settings.CurrentSnapshotType];
   SceneObject& transform = *settings.CameraTransform;
-  float& zoom = ZoomOf(*settings.Camera);
   const float share = Clamp01(FrameTime() * snapshot.SmothTime);
 
   transform.SetPosition(SmoothDamp(transform.Position(), snapshot.Position, settings.Velocity,
                                    snapshot.SmothTime, FrameTime()));
   transform.SetRotation(glm::slerp(transform.Rotation(), FromEuler(snapshot.Rotation), share));
-  zoom = Lerp(zoom, snapshot.FieldOfView, share);
+  UpdateZoom(*settings.Camera, Lerp(GetZoom(*settings.Camera), snapshot.FieldOfView, share));
   if (IsReachedTarget(settings, snapshot)) settings.CurrentSnapshotType = CameraSnapshotType::None;
 }
 
 bool CameraSystem::IsReachedTarget(const CameraSettings& settings, const CameraSnapshotData& target) {
   return glm::distance(settings.CameraTransform->Position(), target.Position) <= Tolerance &&
          DegreesBetween(settings.CameraTransform->Rotation(), FromEuler(target.Rotation)) <= Tolerance &&
-         std::abs(ZoomOf(*settings.Camera) - target.FieldOfView) <= Tolerance;
+         std::abs(GetZoom(*settings.Camera) - target.FieldOfView) <= Tolerance;
 }
 
 }  // namespace game

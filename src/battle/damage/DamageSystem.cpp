@@ -63,8 +63,9 @@ void DamageSystem::Resolve(const DamageRequest& request) {
     hits += Splash(request, mainTarget ? PositionOf(*mainTarget) : request.Center,
                    mainTarget.value_or(EcsEntity::None));
   }
-  if (hits > 0 && request.IsNeedToIncreaseStamina && Unpack(request.Owner))
+  if (hits > 0 && request.IsNeedToIncreaseStamina && Unpack(request.Owner)) {
     Post(IncreaseStaminaRequest{request.Owner});
+  }
 }
 
 int DamageSystem::Splash(const DamageRequest& request, Vec3 center, int mainTarget) {

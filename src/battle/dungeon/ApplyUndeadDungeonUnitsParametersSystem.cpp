@@ -10,8 +10,9 @@ namespace game {
 void ApplyUndeadDungeonUnitsParametersSystem::Run(EcsSystems&) {
   const auto& runtimeData = Shared<RuntimeData>::Get();
   const int level = runtimeData.CurrentDungeonDifficulty().LevelNumber;
-  for (int entity : *unitsFilter)
+  for (int entity : *unitsFilter) {
     Shared<UndeadUnitsData>::Get().Get(level, entity).ApplyData(runtimeData, entity);
+  }
 }
 
 }  // namespace game

@@ -9,8 +9,9 @@ namespace game {
 
 void UndeadDestroyedUnitsSystem::Run(EcsSystems&) {
   for (int entity : *unitsFilter) {
-    if (TeamHelper::IsInTeam(entity, TeamId::Enemy))
+    if (TeamHelper::IsInTeam(entity, TeamId::Enemy)) {
       ++Shared<RuntimeData>::Get().UndeadRuntimeData.DefeatedUndeadUnitsCount;
+    }
   }
 }
 

@@ -19,6 +19,7 @@
 #include "sdk/analytics/AnalyticKeys.h"
 #include "ui/currency/UiCollectCurrencyService.h"
 #include "ui/hud/HudService.h"
+#include "ui/screens/PresentScreen.h"
 #include "ui/screens/UiService.h"
 
 namespace game {
@@ -28,6 +29,8 @@ constexpr float ZombieVoiceInterval = 5;
 constexpr float AftermathSeconds = 1.25f;
 constexpr int RewardIconCount = 10;
 constexpr float RewardIconSpread = 0.15f;
+
+void CreateDecorations(PrefabId prefabId) { FactoryHelper::Produce(prefabId, Vec3()); }
 
 void OfferUnits(const UndeadLevelData& level) {
   std::vector<CurrentUnitData> units;
@@ -39,13 +42,6 @@ void OfferUnits(const UndeadLevelData& level) {
   Shared<RuntimeData>::Get().SetCurrentUnits(units);
 }
 
-/// Opens the screen and waits until the player has closed it.
-Routine Present(UiScreenType screen) {
-  auto& uiService = Shared<UiService>::Get();
-  uiService.ChangeActiveScreen(screen);
-  co_await While([&] { return uiService.CurrentScreenType() == screen; });
-}
-
 }  // namespace
 
 void UndeadFlowSystem::Init(EcsSystems& systems) {
@@ -55,7 +51,7 @@ void UndeadFlowSystem::Init(EcsSystems& systems) {
   const UndeadLevelData& level = dungeon.GetLevelData(runtimeData.CurrentDungeonDifficulty().LevelNumber);
 
   runtimeData.IsSaveProgressAvailable = true;
-  FactoryHelper::Produce(level.DecorationPrefabId, Vec3{});
+  CreateDecorations(level.DecorationPrefabId);
   CreatePlayerBuilding(level);
   OfferUnits(level);
   runtimeData.CurrentWonTeamId = TeamId::None;
@@ -70,8 +66,9 @@ void UndeadFlowSystem::CreatePlayerBuilding(const UndeadLevelData& level) const 
 }
 
 void UndeadFlowSystem::StartFoodGenerators(const UndeadLevelData& level) const {
-  for (int entity : *resourceGeneratorFilter)
+  for (int entity : *resourceGeneratorFilter) {
     GetComponent<ResourceGenerator>(entity).GeneratingTime = 1 / level.FoodGeneratingTime;
+  }
   Post(ResetAllResourceGeneratorsRequest{.IsIgnoringStartResources = true});
 }
 
@@ -109,7 +106,7 @@ Routine UndeadFlowSystem::BattleEndCoroutine(bool isPlayerWon) {
     runtimeData.IncrementLastOpenedDungeonDifficultyFightNumber(runtimeData.CurrentDungeonType);
     co_await PayReward();
   } else if (DungeonHelper::KeysOf(DungeonHelper::CurrentDungeon()).GetFreeKeysCount() == 0) {
-    co_await Present(UiScreenType::FailDungeon);
+    co_await PresentScreen(UiScreenType::FailDungeon);
   }
 
   uiService.DisableInput(this);
@@ -129,7 +126,7 @@ Routine UndeadFlowSystem::PayReward() {
   const Price reward = DungeonHelper::CurrentFight().Reward;
   currency.EnableFakeCounter(this, reward.ResourceType);
   Shared<RuntimeData>::Get().IncrementResourceValue(reward.ResourceType, reward.Amount);
-  co_await Present(UiScreenType::DungeonResult);
+  co_await PresentScreen(UiScreenType::DungeonResult);
 
   currency.FlyCurrency(reward.ResourceType, reward.Amount, RewardIconCount,
                        Shared<HudService>::Get().Object().Position(), [this] { isFlyComplete = true; },

@@ -11,14 +11,4 @@ void UndeadLevelData::ReadRow(const Sheet::Row& row) {
                   row.Read("Reward", ParsingHelper::ParseBigDouble)};
 }
 
-void UndeadLevelData::Init() {
-  unitsBuyPrices.Clear();
-  for (const auto& [type, price] : UnitsBuyPrices) unitsBuyPrices.Add(type, price);
-}
-
-Price UndeadLevelData::GetBuyPrice(UnitType type) const {
-  const Price* price = unitsBuyPrices.Find(type);
-  return price ? *price : Price::Empty;
-}
-
 }  // namespace game

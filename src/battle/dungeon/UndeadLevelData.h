@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "engine/base/OrderedMap.h"
 #include "flow/data/GameConfigData.h"
-#include "flow/data/Price.h"
+#include "flow/data/UnitPriceTable.h"
 
 namespace game {
 
@@ -25,10 +24,10 @@ class UndeadLevelData final : public GameConfigData {
   std::string_view ConfigCsvFile() const override { return "Undead"; }
 
   void ReadRow(const Sheet::Row& row) override;
-  void Init();
+  void Init() { unitsBuyPrices = UnitPriceTable(UnitsBuyPrices); }
 
   /// `Price::Empty` for a type that has none.
-  Price GetBuyPrice(UnitType type) const;
+  Price GetBuyPrice(UnitType type) const { return unitsBuyPrices[type]; }
   /// Counts from 1; throws when there is no such fight.
   const UndeadFightData& GetFightData(int fightNumber) const { return Fights.at(fightNumber - 1); }
 
@@ -44,7 +43,7 @@ class UndeadLevelData final : public GameConfigData {
   std::vector<UnitType> UnitsTypes{UnitType::Type1, UnitType::Type2, UnitType::Type3};
 
  private:
-  OrderedMap<UnitType, Price> unitsBuyPrices;
+  UnitPriceTable unitsBuyPrices;
 };
 
 }  // namespace game

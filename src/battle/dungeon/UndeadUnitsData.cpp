@@ -7,7 +7,7 @@ namespace game {
 
 const DungeonUnitData& UndeadUnitsData::Get(int difficultyLevelNumber, int unitEntity) const {
   return Get(difficultyLevelNumber, GetComponent<Unit>(unitEntity).UnitData->UnitType,
-             GetComponent<Team>(unitEntity).Id);
+             TeamHelper::GetTeamId(unitEntity));
 }
 
 }  // namespace game

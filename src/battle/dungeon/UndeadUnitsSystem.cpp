@@ -3,6 +3,7 @@
 #include "battle/dungeon/UndeadUnitsData.h"
 #include "battle/dungeon/UndeadUnitsGenerator.h"
 #include "battle/dungeon/UndeadWaves.h"
+#include "battle/session/Battlefield.h"
 #include "battle/units/Unit.h"
 #include "core/spatial/Transformable.h"
 #include "engine/base/Random.h"
@@ -11,15 +12,12 @@
 namespace game {
 namespace {
 
-/// How far inside the place of the undead the field ends.
-constexpr float FieldMargin = 0.25f;
-
 void Release(const EnemyWaveSpawnData& group, int place) {
   const auto& generator = GetComponent<UndeadUnitsGenerator>(place);
   const int level = Shared<RuntimeData>::Get().CurrentDungeonDifficulty().LevelNumber;
   const Vec3 center = PositionOf(place);
   for (const auto& [type, count] : group.Units) {
-    const UnitData& row = Shared<UndeadUnitsData>::Get().Get(level, type, GetComponent<Team>(place).Id);
+    const UnitData& row = Shared<UndeadUnitsData>::Get().Get(level, type, TeamHelper::GetTeamId(place));
     for (int i = 0; i < count; ++i) {
       const Vec3 position{center.x, generator.StartY,
                           center.z + Random().Range(generator.MinZ, generator.MaxZ)};
@@ -36,7 +34,7 @@ void UndeadUnitsSystem::Init(EcsSystems& systems) {
   currentUndeadWave = &Shared<UndeadWaves>::Get()[runtimeData.CurrentDungeonDifficulty()];
   runtimeData.UndeadRuntimeData = {.TotalUndeadUnitsCount = currentUndeadWave->TotalUnitsCount()};
   for (int place : *undeadUnitsGeneratorsFilter) {
-    if (const float x = PositionOf(place).x; x > 0) runtimeData.MaxBuildingX = x - FieldMargin;
+    if (const float x = PositionOf(place).x; x > 0) runtimeData.MaxBuildingX = x - BuildingLineInset;
   }
 }
 
@@ -51,10 +49,9 @@ void UndeadUnitsSystem::Run(EcsSystems&) {
 }
 
 void UndeadUnitsSystem::ProcessUndeadUnitsGeneratorsFilter() {
-  const auto& groups = currentUndeadWave->Spawns;
   for (int place : *undeadUnitsGeneratorsFilter) {
     int& next = GetComponent<UndeadUnitsGenerator>(place).CurrentWaveIndex;
-    if (next < std::ssize(groups) && spawnTimer >= groups[next].TimePoint) Release(groups[next++], place);
+    if (const auto* group = currentUndeadWave->TakeDueSpawn(next, spawnTimer)) Release(*group, place);
   }
 }
 

@@ -6,8 +6,9 @@ namespace game {
 
 void StaminaSystem::Run(EcsSystems&) {
   for (int entity : *resetRequests) {
-    if (auto* stamina = FindComponent<Stamina>(GetComponent<ResetStaminaRequest>(entity).Target))
+    if (auto* stamina = FindComponent<Stamina>(GetComponent<ResetStaminaRequest>(entity).Target)) {
       stamina->Current = 0;
+    }
     Dispose(entity);
   }
   for (int entity : *increaseRequests) {

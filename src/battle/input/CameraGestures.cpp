@@ -1,6 +1,6 @@
 #include "battle/input/CameraGestures.h"
 
-#include "battle/camera/Zoom.h"
+#include "battle/camera/MainCamera.h"
 #include "battle/input/InputData.h"
 #include "engine/base/Clock.h"
 #include "engine/input/Input.h"
@@ -21,7 +21,7 @@ void CameraGestures::Pan(PlayerInput& input, Vec2 pixel) {
   if (!input.LastTouchPosition) return;
 
   const bool isPanning = input.Mode == PlayerInputMode::MovingCamera;
-  const float zoomShare = InverseLerp(data.MinFieldOfView, data.MaxFieldOfView, ZoomOf(camera));
+  const float zoomShare = InverseLerp(data.MinFieldOfView, data.MaxFieldOfView, GetZoom(camera));
   const float threshold =
       isPanning ? 0 : Lerp(data.StartZoomInDistance, data.StartZoomOutDistance, zoomShare);
   const Vec3 travel = *input.CurrentTouchPosition - *input.LastTouchPosition;
@@ -55,8 +55,8 @@ void CameraGestures::Glide(PlayerInput& input) {
 void CameraGestures::Pinch(const Touch& first, const Touch& second) {
   const float before = glm::distance(first.Position - first.Delta, second.Position - second.Delta);
   const float now = glm::distance(first.Position, second.Position);
-  float& zoom = ZoomOf(camera);
-  zoom = std::clamp(zoom + (before - now) * data.ZoomSpeed, data.MinFieldOfView, data.MaxFieldOfView);
+  const float zoom = GetZoom(camera) + (before - now) * data.ZoomSpeed;
+  UpdateZoom(camera, std::clamp(zoom, data.MinFieldOfView, data.MaxFieldOfView));
 }
 
 Vec3 CameraGestures::ClampToEdges(Vec3 position, float margin) const {

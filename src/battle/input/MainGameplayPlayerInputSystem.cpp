@@ -1,6 +1,7 @@
 #include "battle/input/MainGameplayPlayerInputSystem.h"
 
 #include "battle/camera/CameraSettings.h"
+#include "battle/camera/MainCamera.h"
 #include "battle/input/InputData.h"
 #include "core/entities/HybridEntity.h"
 #include "engine/input/Input.h"
@@ -16,8 +17,6 @@ namespace game {
 namespace {
 
 constexpr float TapReach = 300;
-
-Camera& MainCamera() { return *Shared<RuntimeData>::Get().MainCamera; }
 
 CameraGestures Gestures() { return {Shared<InputData>::Get(), MainCamera()}; }
 

@@ -14,6 +14,7 @@
 #include "presentation/emoji/Emoji.h"
 #include "ui/currency/UiCollectCurrencyService.h"
 #include "ui/hud/HudService.h"
+#include "ui/screens/PresentScreen.h"
 #include "ui/screens/UiService.h"
 #include "ui/transitions/FadeTransition.h"
 #include "ui/transitions/TransitionRoutines.h"
@@ -42,8 +43,8 @@ void LevelFlowSystem::Init(EcsSystems& systems) {
 }
 
 void LevelFlowSystem::Run(EcsSystems&) {
-  if (Shared<RuntimeData>::Get().GameplayState != GameplayState::Battle || buildingFilter->Count() > 1)
-    return;
+  if (Shared<RuntimeData>::Get().GameplayState != GameplayState::Battle) return;
+  if (buildingFilter->Count() > 1) return;
   const bool isPlayerWon = TeamHelper::IsTeamHasMembers(*buildingFilter, TeamId::Player);
   Shared<CoroutineService>::Get().StartRoutine(BattleEndCoroutine(isPlayerWon));
 }
@@ -60,7 +61,9 @@ Routine LevelFlowSystem::BattleEndCoroutine(bool isPlayerWon) {
   co_await Until([this] { return resourcesFilter->IsEmpty(); });
 
   if (saveData.ProfitableBattleCount >= ProfitableBattlesBeforeResult && CollectedGold() > 0) {
-    co_await OfferResult();
+    uiService.EnableInput(this);
+    co_await PresentScreen(UiScreenType::Result);
+    uiService.DisableInput(this);
   }
   co_await Seconds(AftermathSeconds);
 
@@ -75,14 +78,6 @@ Routine LevelFlowSystem::BattleEndCoroutine(bool isPlayerWon) {
   if (CollectedGold() > 0) CreditCollectedGold();
   Post(SaveProgressRequest{});
   uiService.EnableInput(this);
-}
-
-Routine LevelFlowSystem::OfferResult() {
-  auto& uiService = Shared<UiService>::Get();
-  uiService.EnableInput(this);
-  uiService.ChangeActiveScreen(UiScreenType::Result);
-  co_await While([&] { return uiService.CurrentScreenType() == UiScreenType::Result; });
-  uiService.DisableInput(this);
 }
 
 /// Each set of requests gets a whole frame, so that the new buildings never meet the old ones.

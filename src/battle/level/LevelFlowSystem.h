@@ -18,7 +18,6 @@ class LevelFlowSystem final : public UpdateSystem {
 
  private:
   Routine BattleEndCoroutine(bool isPlayerWon);
-  Routine OfferResult();
   static Routine RebuildField();
   static void CreditCollectedGold();
 

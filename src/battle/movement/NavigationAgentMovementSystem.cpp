@@ -22,8 +22,9 @@ void UpdatePath(NavigationAgent& agent, std::optional<Vec3> destination) {
 
 void NavigationAgentMovementSystem::Init(EcsSystems& systems) {
   UpdateSystem::Init(systems);
-  for (int entity : *movers)
+  for (int entity : *movers) {
     UpdateSpeed(GetComponent<NavigationAgentMovement>(entity), GetComponent<Movable>(entity));
+  }
 }
 
 void NavigationAgentMovementSystem::Run(EcsSystems&) {

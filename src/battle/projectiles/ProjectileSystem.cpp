@@ -5,7 +5,9 @@
 #include "battle/projectiles/Projectile.h"
 #include "battle/units/EraUnitsData.h"
 #include "core/contacts/ContactEvents.h"
+#include "core/lifecycle/Destroying.h"
 #include "core/pools/FactoryHelper.h"
+#include "core/pools/PrefabId.h"
 #include "core/spatial/Team.h"
 #include "core/spatial/Transformable.h"
 #include "engine/render/Trail.h"
@@ -35,13 +37,14 @@ void PutInHand(int entity, const CreateProjectileRequest& request) {
     transform.SetParent(request.ParentTransform.Get(), Keep::LocalPose);
     transform.SetLocalPosition({});
   }
-  if (auto* shooter = FindComponent<RangedAttack>(request.Owner))
+  if (auto* shooter = FindComponent<RangedAttack>(request.Owner)) {
     shooter->CurrentPreparingProjectile = Pack(entity);
+  }
 }
 
 void Create(const CreateProjectileRequest& request) {
   const int entity = FactoryHelper::Produce(request.PrefabId, request.StartPosition).Entity();
-  if (request.CustomDebrisPrefabId != PrefabId{}) {
+  if (request.CustomDebrisPrefabId != PrefabId::None) {
     AddComponent<EffectOnDestroy>(entity).EffectPrefabId = request.CustomDebrisPrefabId;
   }
   auto& projectile = GetComponent<Projectile>(entity);
@@ -67,7 +70,7 @@ void ApplyStateChange(int entity, Projectile& projectile) {
 
 void Turn(const Projectile& projectile, SceneObject& transform, Vec3 point) {
   const Vec3 heading = Normalized(point - transform.Position());
-  if (projectile.IsRotatingToTarget && heading != Vec3{}) transform.SetRotation(LookRotation(heading));
+  if (projectile.IsRotatingToTarget && heading != Vec3()) transform.SetRotation(LookRotation(heading));
   if (projectile.SelfRotatingSpeed <= MinSpinSpeed) return;
   const float degrees =
       projectile.SelfRotatingSpeed * FrameTime() * Shared<RuntimeData>::Get().TimeSpeedMultiplier;
@@ -130,9 +133,7 @@ void ProjectileSystem::Run(EcsSystems&) {
     Dispose(entity);
   }
   for (int entity : *projectiles) Steer(entity);
-  if (TakeRequests(*destroyAllRequests)) {
-    for (int entity : *projectiles) AddOrGetComponent<DestroyRequest>(entity);
-  }
+  if (TakeRequests(*destroyAllRequests)) DestroyAll(*projectiles);
   for (int entity : *contacts) ProcessContact(GetComponent<TriggerEnterEvent>(entity));
 }
 

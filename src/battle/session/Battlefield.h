@@ -3,6 +3,9 @@
 /// What stands on the battlefield besides the units, and the requests that set it up.
 namespace game {
 
+/// How far inside a building's aim point, or the place where the undead rise, the field ends.
+inline constexpr float BuildingLineInset = 0.25f;
+
 /// Either side's base. It needs an `AttackTargetCustomPoint`, from which its building line is measured.
 struct Building {};
 struct EnemyBuilding {};

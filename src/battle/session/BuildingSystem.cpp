@@ -5,7 +5,7 @@
 #include "battle/targeting/Attack.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitsSettingsData.h"
-#include "core/lifecycle/Lifecycle.h"
+#include "core/lifecycle/Destroying.h"
 #include "core/pools/FactoryHelper.h"
 #include "core/pools/PrefabId.h"
 #include "core/spatial/Team.h"
@@ -19,14 +19,9 @@
 namespace game {
 namespace {
 
-/// How far inside a building's aim point its line runs.
-constexpr float LineInset = 0.25f;
-
 void RemoveQuietly(EcsFilter& buildings) {
-  for (int building : buildings) {
-    RemoveComponent<EffectOnDestroy>(building);
-    AddOrGetComponent<DestroyRequest>(building);
-  }
+  RemoveAllComponents<EffectOnDestroy>(buildings);
+  DestroyAll(buildings);
 }
 
 }  // namespace
@@ -83,8 +78,8 @@ void BuildingSystem::UpdateBuildingLines() {
   auto& runtimeData = Shared<RuntimeData>::Get();
   for (int building : *buildings) {
     const float x = GetComponent<AttackTargetCustomPoint>(building).AttackPoint->Position().x;
-    if (x < 0) runtimeData.MinBuildingX = x + LineInset;
-    if (x > 0) runtimeData.MaxBuildingX = x - LineInset;
+    if (x < 0) runtimeData.MinBuildingX = x + BuildingLineInset;
+    if (x > 0) runtimeData.MaxBuildingX = x - BuildingLineInset;
   }
 }
 

@@ -1,7 +1,7 @@
 #include "battle/session/DecorationSystem.h"
 
 #include "battle/session/Battlefield.h"
-#include "core/lifecycle/Lifecycle.h"
+#include "core/lifecycle/Destroying.h"
 #include "core/pools/FactoryHelper.h"
 #include "economy/eras/ErasData.h"
 
@@ -9,7 +9,7 @@ namespace game {
 
 void DecorationSystem::Run(EcsSystems&) {
   if (!TakeRequests(*requests)) return;
-  for (int decoration : *decorations) AddOrGetComponent<DestroyRequest>(decoration);
+  DestroyAll(*decorations);
   FactoryHelper::Produce(EnemyEra().DecorationPrefabId, Vec3());
 }
 

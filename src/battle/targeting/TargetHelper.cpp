@@ -75,8 +75,9 @@ bool TargetHelper::IsAnyTargetOnBattleground(EcsFilter& filter, TeamId teamId) {
 
 std::optional<int> TargetHelper::TryGetTarget(const AttackTargetOwner& owner, std::optional<TeamId> teamId) {
   const auto target = Unpack(owner.Target);
-  if (!target || Has<Dead>(*target) || (teamId && !TeamHelper::IsInTeam(*target, *teamId)))
+  if (!target || Has<Dead>(*target) || (teamId && !TeamHelper::IsInTeam(*target, *teamId))) {
     return std::nullopt;
+  }
   return target;
 }
 
@@ -110,8 +111,9 @@ void TargetHelper::ChangeTargetIfNotTheSame(AttackTargetOwner& owner, int entity
 }
 
 void TargetHelper::IncrementAttackersCount(const AttackTargetOwner& owner) {
-  if (const auto target = Unpack(owner.Target))
+  if (const auto target = Unpack(owner.Target)) {
     ++AddOrGetComponent<AttackLockedTarget>(*target).AttackersCount;
+  }
 }
 
 void TargetHelper::DecrementAttackersCount(const AttackTargetOwner& owner) {

@@ -10,7 +10,7 @@ void TargetIndex::Rebuild(EcsFilter& filter) {
   for (int entity : filter) {
     if (Has<NonAttackable>(entity)) continue;
     const int order = static_cast<int>(candidates.size());
-    candidates.push_back({GetComponent<Team>(entity).Id, TargetHelper::AimPointOf(entity), entity, order});
+    candidates.push_back({TeamHelper::GetTeamId(entity), TargetHelper::AimPointOf(entity), entity, order});
   }
   std::ranges::sort(candidates, {}, &Candidate::SortKey);
 }

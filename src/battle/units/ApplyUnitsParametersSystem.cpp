@@ -12,7 +12,7 @@ void ApplyUnitsParametersSystem::Run(EcsSystems&) {
   const auto& runtimeData = Shared<RuntimeData>::Get();
   const auto& eraUnitsData = Shared<EraUnitsData>::Get();
   for (int entity : *unitsFilter) {
-    const TeamId team = GetComponent<Team>(entity).Id;
+    const TeamId team = TeamHelper::GetTeamId(entity);
     const EraId era = team == TeamId::Player ? runtimeData.PlayerEraId() : runtimeData.EnemyEraId();
     eraUnitsData.Get(era, GetComponent<Unit>(entity).UnitData->UnitType, team).ApplyData(runtimeData, entity);
   }

@@ -38,14 +38,19 @@ UnitLevelData ReadLevel(const Sheet::Row& row) {
 
 BigDouble WithCards(BigDouble value, const RuntimeData& runtimeData, int entity,
                     PassiveCardEffectType effect) {
-  return GetComponent<Team>(entity).Id == TeamId::Player ? value * runtimeData.CardFactor(effect) : value;
+  return TeamHelper::GetTeamId(entity) == TeamId::Player ? value * runtimeData.CardFactor(effect) : value;
+}
+
+void UpdateSpeed(int entity, const UnitLevelData& level) {
+  GetComponent<Movable>(entity).BaseSpeed = level.Speed;
 }
 
 void UpdateCommonData(const RuntimeData& runtimeData, int entity, const UnitLevelData& level) {
   const BigDouble maxHealth =
       WithCards(level.Health, runtimeData, entity, PassiveCardEffectType::AllUnitHealth);
-  if (GetComponent<Health>(entity).MaxHealth != maxHealth)
+  if (GetComponent<Health>(entity).MaxHealth != maxHealth) {
     Post(UpdateMaxHealthRequest{Pack(entity), maxHealth});
+  }
 
   auto& attack = GetComponent<Attack>(entity);
   attack.Damage = WithCards(level.AttackDamage, runtimeData, entity, PassiveCardEffectType::AllUnitDamage);
@@ -55,6 +60,14 @@ void UpdateCommonData(const RuntimeData& runtimeData, int entity, const UnitLeve
   attack.RangeMultiplier = level.AttackRangeMultiplier * 0.01f;
   attack.CriticalChance = level.AttackCriticalChance;
   attack.CriticalMultiplier = level.AttackCriticalMultiplier;
+}
+
+void UpdateRangedAttackData(int entity, const UnitLevelData& level) {
+  // A shooter that outlives its era keeps its projectile when its type fights hand to hand in the next.
+  if (level.AttackProjectilePrefabId == PrefabId::None) return;
+  auto& ranged = GetComponent<RangedAttack>(entity);
+  ranged.ProjectilePrefabId = level.AttackProjectilePrefabId;
+  ranged.ProjectileSpeed = level.AttackProjectileSpeed;
 }
 
 }  // namespace
@@ -73,14 +86,9 @@ bool UnitData::ReadRow(const Sheet::Row& row, game::TeamId team) {
 
 void UnitData::ApplyData(const RuntimeData& runtimeData, int unitEntity) const {
   const UnitLevelData& level = LevelsData.at(GetComponent<Unit>(unitEntity).Level);
-  GetComponent<Movable>(unitEntity).BaseSpeed = level.Speed;
+  UpdateSpeed(unitEntity, level);
   UpdateCommonData(runtimeData, unitEntity, level);
-  // A shooter that outlives its era keeps its projectile when its type fights hand to hand in the next.
-  auto* ranged = FindComponent<RangedAttack>(unitEntity);
-  if (ranged && level.AttackProjectilePrefabId != game::PrefabId::None) {
-    ranged->ProjectilePrefabId = level.AttackProjectilePrefabId;
-    ranged->ProjectileSpeed = level.AttackProjectileSpeed;
-  }
+  if (Has<RangedAttack>(unitEntity)) UpdateRangedAttackData(unitEntity, level);
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ void UnitRotationSystem::Run(EcsSystems&) {
   for (int entity : *unitsFilter) {
     if (Has<FreezeUnitRotation>(entity)) {
       RemoveComponent<FreezeUnitRotation>(entity);
-    } else if (const Vec3 facing = WantedFacing(entity); facing != Vec3{}) {
+    } else if (const Vec3 facing = WantedFacing(entity); facing != Vec3()) {
       SceneObject& transform = TransformOf(entity);
       const float fraction = Clamp01(GetComponent<Movable>(entity).ResultRotationSpeed * FrameTime());
       transform.SetRotation(glm::slerp(transform.Rotation(), LookRotation(facing), fraction));

@@ -36,8 +36,9 @@ void AttachVisual(HybridEntity& logic, HybridEntity& visual) {
   const int entity = logic.Entity();
   const auto& view = GetComponent<UnitView>(visual.Entity());
   view.AnimationEventView->SetHybridEntity(logic);
-  for (const auto& renderer : view.FlashableRenderers)
-    renderer->Palette = ToString(GetComponent<Team>(entity).Id);
+  for (const auto& renderer : view.FlashableRenderers) {
+    renderer->Palette = ToString(TeamHelper::GetTeamId(entity));
+  }
 
   auto& unit = GetComponent<Unit>(entity);
   unit.UnitViewEntity = visual.PackedEntity;
@@ -80,6 +81,10 @@ void CreateUnit(const CreateUnitRequest& request) {
 
 void UnitsCreationSystem::Run(EcsSystems&) {
   RemoveAllComponents<UnitCreatedEvent>(*unitCreatedEventsFilter);
+  ProcessCreateUnitRequests();
+}
+
+void UnitsCreationSystem::ProcessCreateUnitRequests() {
   for (int entity : *createUnitRequestsFilter) {
     CreateUnit(GetComponent<CreateUnitRequest>(entity));
     Dispose(entity);

@@ -13,6 +13,8 @@ class UnitsCreationSystem final : public UpdateSystem {
   void Run(EcsSystems&) override;
 
  private:
+  void ProcessCreateUnitRequests();
+
   Filter<CreateUnitRequest> createUnitRequestsFilter;
   Filter<UnitCreatedEvent> unitCreatedEventsFilter;
 };

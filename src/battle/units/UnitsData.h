@@ -34,8 +34,9 @@ class UnitsData : public GameConfigData {
     teamColors.Clear();
     for (const TeamColor& color : ProjectileTailColors) teamColors.Set(color.TeamId, color);
     unitsSet.Clear();
-    for (const T& unit : Units)
+    for (const T& unit : Units) {
       unitsSet.GetOrAdd(unit.Stage()).GetOrAdd(unit.UnitType).Set(unit.TeamId, &unit);
+    }
   }
 
   /// Both throw for a key that the table lacks.

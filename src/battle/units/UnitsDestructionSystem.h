@@ -14,6 +14,9 @@ class UnitsDestructionSystem final : public UpdateSystem {
   void Run(EcsSystems&) override;
 
  private:
+  void ProcessDestroyAllUnitsRequests();
+  void ProcessUnitsToDestroy();
+
   Filter<Unit> unitsFilter;
   Filter<DestroyAllUnitsRequest> destroyAllUnitsRequestsFilter;
   Filter<Unit, DestroyRequest> unitsToDestroyFilter;

@@ -23,18 +23,18 @@ void EnemyUnitGenerationSystem::Run(EcsSystems&) {
     return;
   }
 
-  const auto& spawns = Shared<EnemyWaves>::Get()[runtimeData.EnemyEraId()].Spawns;
+  const EnemyWave& currentEraEnemyWave = Shared<EnemyWaves>::Get()[runtimeData.EnemyEraId()];
   spawnTimer += FrameTime() * runtimeData.TimeSpeedMultiplier;
   for (int generator : *generators) {
     int& next = GetComponent<EnemyUnitsGenerator>(generator).CurrentWaveIndex;
-    if (next < std::ssize(spawns) && spawnTimer >= spawns[next].TimePoint) Spawn(generator, spawns[next++]);
+    if (const auto* spawn = currentEraEnemyWave.TakeDueSpawn(next, spawnTimer)) Spawn(generator, *spawn);
   }
 }
 
 void EnemyUnitGenerationSystem::Spawn(int generator, const EnemyWaveSpawnData& spawn) {
   const EraData& era = EnemyEra();
   const SceneObject& place = TransformOf(generator);
-  const TeamId team = GetComponent<Team>(generator).Id;
+  const TeamId team = TeamHelper::GetTeamId(generator);
   for (const auto& [type, count] : spawn.Units) {
     for (int i = 0; i < count; ++i) {
       const UnitData& unit = Shared<EraUnitsData>::Get().Get(era.EraId, type, team);

@@ -13,6 +13,11 @@ void EnemyWave::ReadRow(const Sheet::Row& row) {
   }
 }
 
+const EnemyWaveSpawnData* EnemyWave::TakeDueSpawn(int& nextIndex, float battleTime) const {
+  if (nextIndex >= std::ssize(Spawns) || battleTime < Spawns[nextIndex].TimePoint) return nullptr;
+  return &Spawns[nextIndex++];
+}
+
 void EnemyWaves::ReadRow(const Sheet::Row& row) {
   const EraId era = row.Read("EraId", ParsingHelper::ParseName<EraId>);
   if (waves.empty() || waves.back().EraId != era) waves.emplace_back().EraId = era;

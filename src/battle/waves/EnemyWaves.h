@@ -26,6 +26,9 @@ class EnemyWave : public GameConfigData {
   /// Adds a spawn point from the columns "TimePoint", "Type1", "Type2" and "Type3".
   void ReadRow(const Sheet::Row& row) override;
 
+  /// The spawn point at `nextIndex` if its time has come, which also advances the index. Otherwise null.
+  const EnemyWaveSpawnData* TakeDueSpawn(int& nextIndex, float battleTime) const;
+
   std::vector<EnemyWaveSpawnData> Spawns;
 };
 

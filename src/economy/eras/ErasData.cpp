@@ -11,8 +11,6 @@
 namespace game {
 namespace {
 
-using PriceTable = OrderedMap<UnitType, Price>;
-
 /// Reads the columns "<prefix>Type1" and so on. A blank cell gives the type no price.
 std::vector<UnitPrice> ReadPrices(const Sheet::Row& row, std::string_view prefix,
                                   const std::vector<UnitType>& types, ResourceType resource) {
@@ -23,17 +21,6 @@ std::vector<UnitPrice> ReadPrices(const Sheet::Row& row, std::string_view prefix
     prices.push_back({type, {resource, row.Read(column, ParsingHelper::ParseBigDouble)}});
   }
   return prices;
-}
-
-PriceTable Tabulate(const std::vector<UnitPrice>& prices) {
-  PriceTable table;
-  for (const UnitPrice& entry : prices) table.Add(entry.UnitType, entry.Price);
-  return table;
-}
-
-Price PriceOrEmpty(const PriceTable& table, UnitType type) {
-  const Price* price = table.Find(type);
-  return price ? *price : Price::Empty;
 }
 
 }  // namespace
@@ -60,14 +47,14 @@ void EraData::ReadRow(const Sheet::Row& row) {
 }
 
 void EraData::Init() {
-  unitsUnlockPrices = Tabulate(UnitsUnlockPrices);
-  unitsBuyPrices = Tabulate(UnitsBuyPrices);
-  unitsRewardPrices = Tabulate(UnitsRewardPrices);
+  unitsUnlockPrices = UnitPriceTable(UnitsUnlockPrices);
+  unitsBuyPrices = UnitPriceTable(UnitsBuyPrices);
+  unitsRewardPrices = UnitPriceTable(UnitsRewardPrices);
 }
 
-Price EraData::GetUnlockPrice(UnitType type) const { return PriceOrEmpty(unitsUnlockPrices, type); }
-Price EraData::GetBuyPrice(UnitType type) const { return PriceOrEmpty(unitsBuyPrices, type); }
-Price EraData::GetRewardPrice(UnitType type) const { return PriceOrEmpty(unitsRewardPrices, type); }
+Price EraData::GetUnlockPrice(UnitType type) const { return unitsUnlockPrices[type]; }
+Price EraData::GetBuyPrice(UnitType type) const { return unitsBuyPrices[type]; }
+Price EraData::GetRewardPrice(UnitType type) const { return unitsRewardPrices[type]; }
 
 void ErasData::Init() {
   Eras.Clear();

@@ -6,7 +6,7 @@
 #include "engine/base/OrderedMap.h"
 #include "flow/data/EraId.h"
 #include "flow/data/GameConfigData.h"
-#include "flow/data/Price.h"
+#include "flow/data/UnitPriceTable.h"
 
 namespace engine {
 class Sprite;
@@ -50,9 +50,9 @@ class EraData final : public GameConfigData {
   std::vector<UnitType> UnitsTypes{UnitType::Type1, UnitType::Type2, UnitType::Type3};
 
  private:
-  OrderedMap<UnitType, Price> unitsUnlockPrices;
-  OrderedMap<UnitType, Price> unitsBuyPrices;
-  OrderedMap<UnitType, Price> unitsRewardPrices;
+  UnitPriceTable unitsUnlockPrices;
+  UnitPriceTable unitsBuyPrices;
+  UnitPriceTable unitsRewardPrices;
 };
 
 class ErasData final : public GameConfigData {

@@ -1,7 +1,6 @@
 #include "flow/startup/Application.h"
 
-#include "battle/BattlefieldTypes.h"
-#include "battle/UnitTypes.h"
+#include "battle/BattleTypes.h"
 #include "core/CoreTypes.h"
 #include "core/Shared.h"
 #include "economy/EconomyTypes.h"
@@ -9,8 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "flow/FlowTypes.h"
 #include "flow/modes/GameController.h"
-#include "presentation/FeedbackTypes.h"
-#include "presentation/SoundTypes.h"
+#include "presentation/PresentationTypes.h"
 #include "sdk/SdkTypes.h"
 #include "ui/UiTypes.h"
 
@@ -22,13 +20,11 @@ constexpr int BootSceneIndex = 0;
 void RegisterGameTypes(TypeRegistry& types) {
   RegisterCoreTypes(types);
   RegisterFlowTypes(types);
-  RegisterBattlefieldTypes(types);
-  RegisterUnitTypes(types);
+  RegisterBattleTypes(types);
   RegisterEconomyTypes(types);
-  RegisterFeedbackTypes(types);
+  RegisterPresentationTypes(types);
   RegisterGameUiTypes(types);
   RegisterSdkTypes(types);
-  RegisterSoundTypes(types);
 }
 
 std::vector<std::filesystem::path> WithGameAssets(std::vector<std::filesystem::path> folders) {

@@ -14,7 +14,7 @@ void AnimationEventView::OnCreate() {
 }
 
 void AnimationEventView::OnAnimationEventTrigger(const std::string& eventName) const {
-  // Clips play on in the few frames by which a scene outlives its world.
+  // A model may also play in a scene that has no world.
   if (Shared<EcsWorld>::Has()) Post(AnimationEvent{hybridEntity->PackedEntity, eventName});
 }
 

@@ -57,10 +57,9 @@ void UnitAnnouncersSystem::Init(EcsSystems& systems) {
 }
 
 void UnitAnnouncersSystem::Run(EcsSystems&) {
-  if (!resetRequests->IsEmpty()) {
+  if (TakeRequests(*resetRequests)) {
     isNeedAttackAnnouncer = true;
     delayShowAnnouncerSet.Clear();
-    RemoveAllEntities(*resetRequests);
   }
   if (Shared<RuntimeData>::Get().GameplayState != GameplayState::Battle) return;
 
@@ -75,6 +74,11 @@ void UnitAnnouncersSystem::UpdateTimers(float frameTime) {
   for (auto& [type, timeLeft] : delayShowAnnouncerSet) timeLeft -= frameTime;
 }
 
+bool UnitAnnouncersSystem::IsCoolingDown(UnitAnnouncerType type) const {
+  const float* timeLeft = delayShowAnnouncerSet.Find(type);
+  return timeLeft && *timeLeft > 0;
+}
+
 void UnitAnnouncersSystem::AnnounceFirstAttack() {
   const auto& announcer = unitAnnouncersData->AttackAnnouncer;
   for (int unit : *liveUnits) {
@@ -86,9 +90,10 @@ void UnitAnnouncersSystem::AnnounceFirstAttack() {
 }
 
 void UnitAnnouncersSystem::AnnounceHit(int target) {
-  if (Has<Building>(target)) {
-    Has<Dead>(target) ? AnnounceBuildingDefeat(TeamHelper::GetTeamId(target))
-                      : AnnounceBuildingDamage(target);
+  if (Has<Building>(target) && Has<Dead>(target)) {
+    AnnounceBuildingDefeat(TeamHelper::GetTeamId(target));
+  } else if (Has<Building>(target)) {
+    AnnounceBuildingDamage(target);
   } else if (Has<Unit>(target) && Has<Dead>(target)) {
     AnnounceUnitDeath(TeamHelper::GetTeamId(target));
   }

@@ -28,7 +28,7 @@ class UnitAnnouncersSystem final : public UpdateSystem {
   void AnnounceBuildingDefeat(TeamId loser);
   void AnnounceUnitDeath(TeamId team);
 
-  bool IsCoolingDown(UnitAnnouncerType type) { return delayShowAnnouncerSet.GetOrAdd(type) > 0; }
+  bool IsCoolingDown(UnitAnnouncerType type) const;
 
   const UnitAnnouncersData* unitAnnouncersData = nullptr;
   /// The seconds that are left of each cool-down; one of -1 is over as soon as it starts.

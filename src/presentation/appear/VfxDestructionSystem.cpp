@@ -1,13 +1,11 @@
 #include "presentation/appear/VfxDestructionSystem.h"
 
-#include "core/lifecycle/Lifecycle.h"
+#include "core/lifecycle/Destroying.h"
 
 namespace game {
 
 void VfxDestructionSystem::Run(EcsSystems&) {
-  if (requests->IsEmpty()) return;
-  for (int effect : *effects) AddOrGetComponent<DestroyRequest>(effect);
-  RemoveAllEntities(*requests);
+  if (TakeRequests(*requests)) DestroyAll(*effects);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "presentation/emoji/EmojiIndicatorSystem.h"
 
+#include "core/lifecycle/Destroying.h"
 #include "core/pools/FactoryHelper.h"
 #include "core/pools/PrefabId.h"
 #include "core/spatial/Transformable.h"
@@ -37,8 +38,11 @@ void CreateSlot(EmojiIndicatorOwner& owner) {
 
 void UpdateSlot(int owner, int emoji) {
   if (const auto* change = FindComponent<ChangeEmojiRequest>(owner)) {
-    change->Type == EmojiType::None ? RequestAnimation(emoji, AnimationKeys::HideAnimationHash)
-                                    : Show(emoji, change->Type);
+    if (change->Type == EmojiType::None) {
+      RequestAnimation(emoji, AnimationKeys::HideAnimationHash);
+    } else {
+      Show(emoji, change->Type);
+    }
     RemoveComponent<ChangeEmojiRequest>(owner);
   }
   TransformOf(emoji).SetRotation(FacingCamera());
@@ -74,21 +78,21 @@ void EmojiIndicatorSystem::ProcessDeadEmoji() {
 }
 
 void EmojiIndicatorSystem::ProcessDestroyEmoji() {
-  if (destroyAllRequests->IsEmpty()) return;
-  for (int emoji : *allEmoji) AddOrGetComponent<DestroyRequest>(emoji);
-  RemoveAllEntities(*destroyAllRequests);
+  if (TakeRequests(*destroyAllRequests)) DestroyAll(*allEmoji);
 }
 
 void EmojiIndicatorSystem::ProcessEmojiIndicatorOwners() {
   for (int entity : *owners) {
     auto& owner = GetComponent<EmojiIndicatorOwner>(entity);
     const auto emoji = owner.LinkedPackedEntity.Unpack();
-    if (!Has<DestroyRequest>(entity)) {
-      emoji ? UpdateSlot(entity, *emoji) : CreateSlot(owner);
-    } else if (emoji) {
-      TransformOf(*emoji).SetParent(nullptr);
-      AddOrGetComponent<DestroyRequest>(*emoji);
+    const bool isLeaving = Has<DestroyRequest>(entity);
+    if (emoji && isLeaving) {
+      DetachAndDestroy(*emoji);
       owner.LinkedPackedEntity = {};
+    } else if (emoji) {
+      UpdateSlot(entity, *emoji);
+    } else if (!isLeaving) {
+      CreateSlot(owner);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "battle/health/Health.h"
 #include "battle/units/Unit.h"
 #include "core/IdleGameFormat.h"
+#include "core/lifecycle/Destroying.h"
 #include "core/pools/FactoryHelper.h"
 #include "core/pools/PrefabId.h"
 #include "core/spatial/Team.h"
@@ -64,10 +65,8 @@ void UpdateBar(int bar, int entity, Quat rotation) {
   RequestAnimation(bar, QuickShowAnimationHash);
 }
 
-/// Detaching the bar keeps it out of its owner's recycling.
 void RemoveBar(int bar, std::optional<int> owner) {
-  TransformOf(bar).SetParent(nullptr);
-  AddOrGetComponent<DestroyRequest>(bar);
+  DetachAndDestroy(bar);
   if (owner) GetComponent<HealthBarOwner>(*owner).HasHealthBar = false;
 }
 
@@ -80,8 +79,11 @@ void HealthBarIndicatorSystem::Run(EcsSystems&) {
   const Quat rotation = FacingCamera();
   for (int bar : *bars) {
     const auto owner = Unpack(GetComponent<HealthBarIndicator>(bar).LinkedEntity);
-    const bool isOwnerAlive = owner && !Has<Dead>(*owner) && !Has<DestroyRequest>(*owner);
-    isOwnerAlive ? UpdateBar(bar, *owner, rotation) : RemoveBar(bar, owner);
+    if (owner && !Has<Dead>(*owner) && !Has<DestroyRequest>(*owner)) {
+      UpdateBar(bar, *owner, rotation);
+    } else {
+      RemoveBar(bar, owner);
+    }
   }
 }
 

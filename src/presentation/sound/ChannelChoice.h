@@ -8,18 +8,20 @@
 
 namespace game {
 
-/// The first silent channel, or else the first that plays something less important, or null. A regular sound
-/// interrupts nothing. `emitterOf` gives a channel's `Ref<AudioSource>`.
+inline constexpr int NoChannel = -1;
+
+/// The index of the first silent channel, or else of the first that plays something less important, or
+/// `NoChannel`. A regular sound interrupts nothing. `emitterOf` gives a channel's `Ref<AudioSource>`.
 template <class Channel, class Projection = std::identity>
-Channel* ChooseChannel(std::vector<Channel>& channels, const Sound& sound, Projection emitterOf = {}) {
-  for (Channel& channel : channels) {
-    if (!std::invoke(emitterOf, channel)->IsPlaying()) return &channel;
+int ChooseChannel(const std::vector<Channel>& channels, const Sound& sound, Projection emitterOf = {}) {
+  for (int index = 0; index < std::ssize(channels); ++index) {
+    if (!std::invoke(emitterOf, channels[index])->IsPlaying()) return index;
   }
-  if (sound.Priority == SoundChannelPriority::Regular) return nullptr;
-  for (Channel& channel : channels) {
-    if (std::invoke(emitterOf, channel)->Priority > static_cast<int>(sound.Priority)) return &channel;
+  if (sound.Priority == SoundChannelPriority::Regular) return NoChannel;
+  for (int index = 0; index < std::ssize(channels); ++index) {
+    if (std::invoke(emitterOf, channels[index])->Priority > static_cast<int>(sound.Priority)) return index;
   }
-  return nullptr;
+  return NoChannel;
 }
 
 }  // namespace game

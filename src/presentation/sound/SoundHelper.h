@@ -8,7 +8,7 @@
 /// Asks for a sound, which plays when `SoundSystem` next runs. `SoundId::None` is silence.
 namespace game::SoundHelper {
 
-/// Does nothing between two worlds, when a button may still be pressed.
+/// Does nothing before the first world, when a button may already be pressed.
 void PlayUiSound(SoundId soundId);
 
 /// Plays from the entity's `SoundsSource`.

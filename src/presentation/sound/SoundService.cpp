@@ -35,7 +35,8 @@ void SoundService::PlaySound(AudioSource& source, const Sound& sound, std::optio
 }
 
 void SoundService::PlayUiSound(const Sound& sound, std::optional<float> pitch) {
-  if (const auto* channel = ChooseChannel(uiEmitters, sound)) PlaySound(**channel, sound, pitch);
+  const int index = ChooseChannel(uiEmitters, sound);
+  if (index != NoChannel) PlaySound(*uiEmitters[index], sound, pitch);
 }
 
 void SoundService::StopSound(AudioSource& source) { source.Stop(); }

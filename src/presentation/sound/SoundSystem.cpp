@@ -17,10 +17,12 @@ Entry* FindBySound(std::vector<Entry>& entries, SoundId soundId) {
 }
 
 /// A sound restarts on the channel that holds it, but a loop is left to run.
-SoundChannel* GetTargetSoundChannel(SoundsSource& source, const Sound& sound) {
-  SoundChannel* own = sound.IsIgnoringSelfChannel ? nullptr : FindBySound(source.SoundChannels, sound.Id);
-  if (own) return sound.IsLooped ? nullptr : own;
-  return ChooseChannel(source.SoundChannels, sound, &SoundChannel::Emitter);
+int GetTargetSoundChannelIndex(const std::vector<SoundChannel>& channels, const Sound& sound) {
+  const auto own = std::ranges::find(channels, sound.Id, &SoundChannel::SoundId);
+  if (own == channels.end() || sound.IsIgnoringSelfChannel) {
+    return ChooseChannel(channels, sound, &SoundChannel::Emitter);
+  }
+  return sound.IsLooped ? NoChannel : static_cast<int>(own - channels.begin());
 }
 
 void UpdatePitchComboState(SoundsSource& source, const Sound& sound) {
@@ -88,13 +90,14 @@ void SoundSystem::ProcessPlaySoundRequests() {
 void SoundSystem::Play(const PlaySoundRequest& request, SoundsSource& source) {
   const Sound& sound = audioData->SoundsLookup[request.SoundId];
   if (FindBySound(source.CooldownStates, sound.Id)) return;
-  SoundChannel* channel = GetTargetSoundChannel(source, sound);
-  if (!channel) return;
+  const int index = GetTargetSoundChannelIndex(source.SoundChannels, sound);
+  if (index == NoChannel) return;
+  SoundChannel& channel = source.SoundChannels[index];
 
   if (!sound.PitchCombo.empty()) UpdatePitchComboState(source, sound);
-  soundService->PlaySound(*channel->Emitter, sound, GetPitch(request, source, sound));
+  soundService->PlaySound(*channel.Emitter, sound, GetPitch(request, source, sound));
   if (sound.Cooldown > Sound::NegligibleSeconds) source.CooldownStates.push_back({sound.Id, sound.Cooldown});
-  channel->SoundId = sound.Id;
+  channel.SoundId = sound.Id;
 }
 
 float SoundSystem::GetPitch(const PlaySoundRequest& request, SoundsSource& source, const Sound& sound) {

@@ -6,7 +6,6 @@ class TypeRegistry;
 
 namespace game {
 
-/// Sound, music and haptics.
-void RegisterSoundTypes(engine::TypeRegistry& types);
+void RegisterBattleTypes(engine::TypeRegistry& types);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "battle/UnitTypes.h"
+#include "battle/BattleTypes.h"
 
 #include "battle/abilities/BattleEndIdleAbility.h"
 #include "battle/abilities/DeathAbility.h"
@@ -10,14 +10,18 @@
 #include "battle/abilities/UndeadRisenAbility.h"
 #include "battle/abilities/UnitAbilitiesData.h"
 #include "battle/behaviour/BehaviourTree.h"
+#include "battle/camera/CameraSettingsProvider.h"
 #include "battle/damage/RewardOnDamage.h"
 #include "battle/dungeon/UndeadUnitsGenerator.h"
 #include "battle/health/HealProvider.h"
 #include "battle/health/Stamina.h"
+#include "battle/level/LevelDataProvider.h"
 #include "battle/movement/MovementProviders.h"
 #include "battle/projectiles/ProjectileProvider.h"
+#include "battle/session/Battlefield.h"
 #include "battle/targeting/Attack.h"
 #include "battle/units/UnitProvider.h"
+#include "battle/waves/EnemyUnitsGenerator.h"
 #include "core/pools/PrefabId.h"
 #include "core/spatial/Team.h"
 #include "engine/render/Sprite.h"
@@ -29,11 +33,13 @@
 
 namespace game {
 
-void RegisterUnitTypes(TypeRegistry& types) {
+void RegisterBattleTypes(TypeRegistry& types) {
   types.AddFamily<Ability, BattleEndIdleAbility, DeathAbility, FindAndPursuitTargetAbility, IdleAbility,
                   MeleeAttackAbility, RangedAttackAbility, RunOnRoadAbility, UndeadRisenAbility>();
-  types.Add<HealProvider, MovableProvider, NavigationAgentMovementProvider, PhysicsBodyOwnerProvider,
-            ProjectileProvider, UnitProvider>();
+  types.Add<CameraSettingsProvider, HealProvider, LevelDataProvider, MovableProvider,
+            NavigationAgentMovementProvider, PhysicsBodyOwnerProvider, ProjectileProvider, UnitProvider>();
+  AddProviders<Building, Decoration, DestroyedBuilding, EnemyBuilding, EnemyBuildingPoint,
+               EnemyUnitsGenerator, PlayerBuildingPoint>(types);
   AddProviders<AbilitiesOwner, BehaviourTreeOwner, SpawnUnitsPoint, UndeadUnit, UndeadUnitsGenerator,
                UnitAvoiding, UnitNavigationLines, UnitView>(types);
   AddProviders<Attack, AttackTargetCustomPoint, AttackTargetCustomShape, AttackTargetOwner,

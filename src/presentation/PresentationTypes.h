@@ -6,6 +6,6 @@ class TypeRegistry;
 
 namespace game {
 
-void RegisterFeedbackTypes(engine::TypeRegistry& types);
+void RegisterPresentationTypes(engine::TypeRegistry& types);
 
 }  // namespace game
