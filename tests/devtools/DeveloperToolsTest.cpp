@@ -81,6 +81,8 @@ TEST_F(DeveloperToolsTest, AnUnknownSceneListsTheKnown) {
 
 TEST_F(DeveloperToolsLongTest, EveryButtonOfTheConsoleDoesItsJob) {
   StartWith({QuestId::SpawnAny}, 9);
+  Save().ProfitableBattleCount = 6;  // Opens the speed booster.
+  Restart();
   Tap("OpenCheats");
   const int keys = Runtime().Keys[KeyType::UndeadKey].AdditionalKeys;
   const double food = Stock(ResourceType::Food);
@@ -95,7 +97,7 @@ TEST_F(DeveloperToolsLongTest, EveryButtonOfTheConsoleDoesItsJob) {
   EXPECT_EQ(Runtime().Keys[KeyType::UndeadKey].AdditionalKeys, keys + 10);
   EXPECT_EQ(Save().FirstTimeGetEnergyBoosterUtc, DateTime());
   EXPECT_TRUE(Shared<CardsService>::Get().CanUpgradeLevel(PassiveCardType::SphinxOfGiza));
-  EXPECT_EQ(Save().ProfitableBattleCount, 14);
+  EXPECT_EQ(Save().ProfitableBattleCount, 16);
   EXPECT_TRUE(CanClaimQuest(QuestId::SpawnAny));
   Use("ResetQuests");
   EXPECT_TRUE(Quests().CompletedQuestsIds.empty());
