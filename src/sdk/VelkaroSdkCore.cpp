@@ -42,11 +42,13 @@ bool VelkaroSdkCore::Initialized() {
   return core && core->isInitialized;
 }
 
-VelkaroSdkSettings& VelkaroSdkCore::Settings() { return *Shared<VelkaroSdkCore>::Get().velkaroSdkSettings; }
+VelkaroSdkSettings& VelkaroSdkCore::VelkaroSdkSettings() {
+  return *Shared<VelkaroSdkCore>::Get().velkaroSdkSettings;
+}
 
 void VelkaroSdkCore::OnCreate() {
   if (Object().Parent()) throw std::logic_error("[Velkaro SDK] Velkaro prefab must be at the Root level.");
-  velkaroSdkSettings = VelkaroSdkSettings::Load();
+  velkaroSdkSettings = game::VelkaroSdkSettings::Load();
   if (!velkaroSdkSettings) throw std::runtime_error("[Velkaro SDK] Cannot find Velkaro settings file.");
   if (Shared<VelkaroSdkCore>::Has()) return Object().Destroy();
 

@@ -23,7 +23,7 @@ class VelkaroSdkCore final : public Component {
   /// False until consent has been collected and analytics started.
   static bool Initialized();
   /// The settings that the live core loaded.
-  static VelkaroSdkSettings& Settings();
+  static game::VelkaroSdkSettings& VelkaroSdkSettings();
 
   /// No platform of this game has a tracking prompt.
   void CheckAttConsent() {}
@@ -41,7 +41,7 @@ class VelkaroSdkCore final : public Component {
   Ref<outside::ConsentForm> consentForm;
   Ref<outside::TermsDialog> termsDialog;
 
-  VelkaroSdkSettings* velkaroSdkSettings = nullptr;
+  game::VelkaroSdkSettings* velkaroSdkSettings = nullptr;
   std::optional<ConsentService> consentService;
   bool isInitialized = false;
   bool actualPauseStatus = false;

@@ -31,7 +31,9 @@ class HouseAd final : public engine::Component {
   engine::Ref<engine::Button> closeButton;
   engine::Ref<engine::Label> countdownLabel;
   engine::Ref<engine::Image> countdownRing;
-  engine::Ref<engine::SceneObject> rewardPending, rewardEarned, finishedMark;
+  engine::Ref<engine::SceneObject> rewardPending;
+  engine::Ref<engine::SceneObject> rewardEarned;
+  engine::Ref<engine::SceneObject> finishedMark;
   float duration = 0;
   float timeLeft = 0;
   bool hasReward = false;

@@ -26,7 +26,9 @@ class LocalConsentForm final : public ConsentForm {
 
   std::vector<std::string> regions;
   engine::Ref<engine::SceneObject> view;
-  engine::Ref<engine::Button> agreeButton, refuseButton, privacyPolicyButton;
+  engine::Ref<engine::Button> agreeButton;
+  engine::Ref<engine::Button> refuseButton;
+  engine::Ref<engine::Button> privacyPolicyButton;
   std::string purposeConsent;
 };
 

@@ -17,7 +17,9 @@ class LocalTermsDialog final : public TermsDialog {
 
  private:
   engine::Ref<engine::SceneObject> view;
-  engine::Ref<engine::Button> acceptButton, termsOfServiceButton, privacyPolicyButton;
+  engine::Ref<engine::Button> acceptButton;
+  engine::Ref<engine::Button> termsOfServiceButton;
+  engine::Ref<engine::Button> privacyPolicyButton;
   engine::Scope whileShown;
 };
 

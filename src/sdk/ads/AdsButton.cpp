@@ -1,5 +1,7 @@
 #include "sdk/ads/AdsButton.h"
 
+#include <algorithm>
+
 #include "core/Shared.h"
 #include "economy/currency/CurrencyType.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +12,7 @@
 namespace game {
 
 void AdsButton::OnEnable() {
+  freeTicketsAllowed = std::ranges::count(contents, StateType::FreeTickets, &ContentData::StateType) > 0;
   Refresh();
   button->Clicked.Subscribe(WhileRunning(), [this] { OnClick(); });
 

@@ -43,6 +43,7 @@ class AdsButton final : public Component {
   Ref<Button> button;
   std::vector<ContentData> contents;
   StateType stateType{};
+  bool freeTicketsAllowed = false;
 };
 
 }  // namespace game

@@ -22,7 +22,10 @@ AdsManager& AdsManager::Instance() {
 
 void AdsManager::Initialize(const VelkaroSdkSettings& settings, std::function<void()> onInitialized) {
   adsService = std::make_unique<IronSourceAdsManager>(Shared<outside::AdMediation>::Get());
-  adsService->Initialize(settings, std::move(onInitialized));
+  adsService->Initialize(settings, [this, onInitialized = std::move(onInitialized)] {
+    isInitialized = true;
+    onInitialized();
+  });
   ListenToRewarded();
   ListenToInterstitials();
 }
@@ -30,7 +33,7 @@ void AdsManager::Initialize(const VelkaroSdkSettings& settings, std::function<vo
 void AdsManager::ShowReward(const std::string& placement, std::function<void()> onReward) {
   {
     const std::scoped_lock lock(rewardActionMutex);
-    rewardAction = std::move(onReward);
+    RewardAction = std::move(onReward);
   }
   adsService->ShowReward(placement);
 }
@@ -38,7 +41,7 @@ void AdsManager::ShowReward(const std::string& placement, std::function<void()> 
 void AdsManager::ListenToRewarded() {
   adsService->OnRewardReceived = [this] {
     std::unique_lock lock(rewardActionMutex);
-    const auto action = rewardAction;
+    const auto action = RewardAction;
     lock.unlock();
     if (action) action();
   };

@@ -42,8 +42,9 @@ class AdsManager final : public Trackable {
                       std::function<void()> reload);
 
   std::mutex rewardActionMutex;
-  std::function<void()> rewardAction;
+  std::function<void()> RewardAction;
   std::unique_ptr<IAdsService> adsService;
+  bool isInitialized = false;
   int rewardRetryAttempt = 0;
   int interRetryAttempt = 0;
 };

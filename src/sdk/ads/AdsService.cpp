@@ -34,7 +34,7 @@ outside::AdMediation& Mediation() { return Shared<outside::AdMediation>::Get(); 
 void AdsService::Init() {
   if (isInited) return;
   adsManager = AdsManager::Instance();
-  adsManager->Initialize(VelkaroSdkCore::Settings(), [] {});
+  adsManager->Initialize(VelkaroSdkCore::VelkaroSdkSettings(), [] {});
 
   const bool isNewPlayer = Shared<SaveData>::Get().TotalPlayTime <= NewPlayerSeconds;
   adsBlockedTime = isNewPlayer ? Remote().FirstInterstitialShowDelay() : Remote().InterstitialShowDelay();
@@ -82,9 +82,12 @@ void AdsService::UpdateGameState(bool isShow) {
 bool AdsService::IsBannedEnabled() const { return Remote().BannerStart() > 0; }
 
 void AdsService::MakeRoomForBanner() {
-  if (std::exchange(hasRoomForBanner, true)) return;
+  if (!bannerLayouts.empty()) return;
   const SceneObject& hud = Shared<HudService>::Get().Object();
-  for (BannerLayout* layout : hud.FindAllInChildren<BannerLayout>(Inactive::Include)) layout->AddOffset();
+  for (BannerLayout* layout : hud.FindAllInChildren<BannerLayout>(Inactive::Include)) {
+    bannerLayouts.emplace_back(layout);
+    layout->AddOffset();
+  }
 }
 
 void AdsService::UpdateBanner() {
@@ -158,6 +161,7 @@ void AdsService::ShowLoadedRewarded(const std::string& adPlacement) {
 
 void AdsService::OnRewardEarned() {
   ++Shared<SaveData>::Get().RewardAdsCount;
+  SendAdsEvent();
   GetReward(true);
   OnRewardVideoFinished.Raise();
 }

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/Prelude.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "sdk/ads/AdPlacement.h"
+#include "ui/hud/HudElementType.h"
 
 namespace game {
 
 class AdsManager;
+class BannerLayout;
 
 struct RewardedOptions {
   /// Input is off while the request waits for an ad.
@@ -72,22 +76,34 @@ class AdsService final : public Component {
   void UpdateBanner();
   void ShowLoadedRewarded(const std::string& adPlacement);
   void OnRewardEarned();
+  /// Where a watched ad would be reported; `ImpressionAchivements` already does that.
+  void SendAdsEvent() {}
   Routine SpendTicket();
   Routine WaitForRewarded(std::string adPlacement, bool isNeedLockTouches);
   void EndInterstitial();
   void BlockInterstitial();
 
   Ref<AdsManager> adsManager;
-  Scope whileInited, whileInterstitial;
+  Scope whileInited;
+  Scope whileInterstitial;
   Completion rewardAdsComplete;
   Ticket rewardOwner;
   RoutineHandle delayRewardShowCoroutine;
   /// In seconds of game time.
-  float adsBlockedTime = 0, bannerBlockedTime = 0, timeout = 0;
+  float adsBlockedTime = 0;
+  float bannerBlockedTime = 0;
+  float timeout = 0;
   bool isInited = false;
   bool isInterstitialInProgress = false;
   bool wasBannerShown = false;
-  bool hasRoomForBanner = false;
+  /// Those that have made room.
+  std::vector<Ref<BannerLayout>> bannerLayouts;
+
+  // Tuning that no rule consults.
+  float adsBlockedDuringPopupTime = 0;
+  Scope adsInputBlocker;
+  std::set<HudElementType> interShowOverSet{HudElementType::Upgrades};
+  std::set<int> adsCountCheckSet{2, 3, 4, 5, 7, 10, 15, 20, 25, 30};
 };
 
 }  // namespace game

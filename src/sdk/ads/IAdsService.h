@@ -25,7 +25,7 @@ struct ImpressionData {
 };
 
 /// Carries the ad's format and what went wrong.
-using AdsFailEvent = Event<const std::string&, const AdsFailInfo&>;
+using AdsFailDelegate = Event<const std::string&, const AdsFailInfo&>;
 
 /// An adapter to one ad network. A show without a loaded ad is ignored.
 class IAdsService {
@@ -48,7 +48,7 @@ class IAdsService {
 
   Event<> OnRewardAvailable, OnRewardHidden, OnInterstitialAvailable, OnInterstitialHidden, OnBannerLoaded;
   Event<const ImpressionData&> OnRewardShow, OnInterstitialShow;
-  AdsFailEvent OnRewardFailed, OnRewardDisplayFailed, OnInterstitialFailed, OnInterstitialDisplayFailed,
+  AdsFailDelegate OnRewardFailed, OnRewardDisplayFailed, OnInterstitialFailed, OnInterstitialDisplayFailed,
       OnBannerLoadFailed;
   /// Not an `Event`, because it may be called on any thread.
   std::function<void()> OnRewardReceived;

@@ -1,5 +1,6 @@
 #include "sdk/ads/ImpressionAchivements.h"
 
+#include "core/Shared.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/analytics/VelkaroAnalyticsWrapper.h"
 
@@ -23,6 +24,7 @@ void Report(const ImpressionData& impression) {
 }  // namespace
 
 void ImpressionAchivements::OnCreate() {
+  if (!Shared<ImpressionAchivements>::Has()) Shared<ImpressionAchivements>::Set(this);
   const auto enqueue = [this](const ImpressionData& impression) { impressionsQueue.push_back(impression); };
   AdsManager::Instance().OnRewardShownEvent.Subscribe(*this, enqueue);
   AdsManager::Instance().OnInterstitialShownEvent.Subscribe(*this, enqueue);

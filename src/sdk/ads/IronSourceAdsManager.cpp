@@ -24,11 +24,12 @@ IronSourceAdsManager::~IronSourceAdsManager() {
 
 void IronSourceAdsManager::Initialize(const VelkaroSdkSettings& settings,
                                       std::function<void()> onInitialized) {
+  adsSettings = &settings.adsSettings.value();
   mediation->SetUserId(settings.playerSettings.value().UserId);
   mediation->SetConsent(settings.GetAdsConsent());
   LogInfo("[Velkaro SDK] IronSource setConsent settings.consentInfo = {}", settings.GetAdsConsent());
 
-  mediation->Initialize(settings.adsSettings.value().androidAppKey);
+  mediation->Initialize(adsSettings->androidAppKey);
   mediation->TrackNetworkState(true);
   mediation->InitializationCompleted.Subscribe(*this, [this, onInitialized] {
     SetUpBanner();

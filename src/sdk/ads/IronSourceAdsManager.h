@@ -9,6 +9,8 @@ struct AdError;
 
 namespace game {
 
+struct VelkaroAdsSettings;
+
 /// The adapter over the ad mediation. It reports a failed show as a failed load, so that the ad is reloaded.
 class IronSourceAdsManager final : public IAdsService, public Trackable {
  public:
@@ -37,6 +39,7 @@ class IronSourceAdsManager final : public IAdsService, public Trackable {
   AdsFailInfo FailInfoOf(const outside::AdError& error) const;
 
   Ref<outside::AdMediation> mediation;
+  const VelkaroAdsSettings* adsSettings = nullptr;
 };
 
 }  // namespace game

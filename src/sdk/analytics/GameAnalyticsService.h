@@ -15,7 +15,7 @@ class GameAnalyticsService final : public Component, public IAnalyticsService {
 
   void Init();
 
-  void SendEvent(const std::string& eventName) override { SendEvent(eventName, {}); }
+  void SendEvent(const std::string& eventName) override { SendEvent(eventName, EmptyParams); }
   void SendEvent(const std::string& eventName, const EventValues& customValues) override;
   void SendProgressionEvent(const std::string& eventName, const EventValues& customValues,
                             ProgressionStatus progressionStatus);
@@ -23,6 +23,7 @@ class GameAnalyticsService final : public Component, public IAnalyticsService {
   static outside::ProgressionStatus GetGameAnalyticsProgressionStatus(ProgressionStatus status);
 
  private:
+  const EventValues EmptyParams;
   std::unique_ptr<outside::DesignAnalytics> designAnalytics;
 };
 

@@ -11,6 +11,7 @@ class Button;
 namespace game {
 
 class BuyUnitsView;
+class ControlPanelItem;
 class ResourceGeneratorView;
 
 /// The food and the units that it buys. Flying food is credited as it lands here.
@@ -33,6 +34,7 @@ class BattlePanelHudElement final : public HudElement, public ICollectHudElement
  private:
   Ref<ResourceGeneratorView> resourceGeneratorView;
   Ref<BuyUnitsView> buyUnitsView;
+  Ref<ControlPanelItem> currentControlPanelItem;
 };
 
 }  // namespace game

@@ -20,11 +20,12 @@ void BuyUnitView::Init(int index) {
   iconBackground->Sprite = Shared<UnitsSettingsData>::Get().UnitIconBackgrounds[unit.UnitData->UnitType];
   icon->Sprite = unit.UnitData->Icon;
   unitPriceLabel->SetText(unit.BuyPrice.ToString());
-  progressBar->Init(static_cast<int>(unit.BuyPrice.Amount.ToDouble()));
+  price = unit.BuyPrice.Amount;
+  progressBar->Init(static_cast<int>(price.ToDouble()));
   progressBar->UpdateProgress(0, 0);
 
   buyUnitButton->Object().Name = fmt::format("Buy{}", unit.UnitData->UnitType);
-  buyUnitButton->Clicked.Subscribe(*this, [this] { OnPress.Raise(unitIndex); });
+  buyUnitButton->Clicked.Subscribe(*this, [this] { BuyUnitButton_OnClick(); });
 }
 
 void BuyUnitView::Enable() {

@@ -27,7 +27,8 @@ class BuyUnitView final : public Component {
   /// Shows the whole units of food, and the share `fillAmount` of the next, against the price.
   void UpdateProgress(BigDouble currentValue, float fillAmount);
   /// A locked unit shows a padlock in place of its button.
-  void SetLocked(bool isLocked);
+  void Locked() { SetLocked(true); }
+  void Unlocked() { SetLocked(false); }
 
   Button& BuyUnitButton() const { return *buyUnitButton; }
   int UnitIndex() const { return unitIndex; }
@@ -36,12 +37,16 @@ class BuyUnitView final : public Component {
   Event<int> OnPress;
 
  private:
+  void BuyUnitButton_OnClick() { OnPress.Raise(unitIndex); }
+  void SetLocked(bool isLocked);
+
   Ref<SceneObject> lockedView;
   Ref<Button> buyUnitButton;
   Ref<Image> iconBackground;
   Ref<Image> icon;
   Ref<Label> unitPriceLabel;
   Ref<CellableUiProgressBar> progressBar;
+  BigDouble price;
   Color defaultTextColor;
   int unitIndex = 0;
 };

@@ -13,7 +13,7 @@ namespace {
 
 const std::vector<CurrentUnitData>& UnitsOnOffer() { return Shared<RuntimeData>::Get().CurrentUnits(); }
 
-void BuyUnit(int unitIndex) {
+void BuyUnitView_OnPress(int unitIndex) {
   const CurrentUnitData& unit = UnitsOnOffer().at(unitIndex);
   if (!BuyHelper::TryBuy(unit.BuyPrice)) return;
   SoundHelper::PlayUiSound(SoundId::Hover);
@@ -36,7 +36,7 @@ void BuyUnitsView::CreateUnitsUiIfEmpty() {
 }
 
 void BuyUnitsView::Run() {
-  const ResourceGenerator* generator = FindGenerator(generators, ResourceType::Food);
+  const ResourceGenerator* generator = FindGenerator(resourceGeneratorFilter, ResourceType::Food);
   const BigDouble food = Shared<RuntimeData>::Get().GetResourceValue(ResourceType::Food);
   for (const auto& view : buyUnitViews) {
     if (BuyHelper::IsEnoughResources(UnitsOnOffer()[view->UnitIndex()].BuyPrice)) {
@@ -59,8 +59,8 @@ void BuyUnitsView::CreateBuyUnitViews() {
   for (int index = 0; index < std::ssize(UnitsOnOffer()); ++index) {
     auto& view = buyUnitViewTemplate->Instantiate<BuyUnitView>(&Object());
     view.Init(index);
-    view.OnPress.Subscribe(view, BuyUnit);
-    view.SetLocked(UnitsOnOffer()[index].IsLocked);
+    view.OnPress.Subscribe(view, BuyUnitView_OnPress);
+    UnitsOnOffer()[index].IsLocked ? view.Locked() : view.Unlocked();
     buyUnitViews.emplace_back(view);
   }
 }

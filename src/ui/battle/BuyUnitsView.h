@@ -37,7 +37,7 @@ class BuyUnitsView final : public Component {
   void DestroyBuyUnitViews();
 
   const Template* buyUnitViewTemplate = nullptr;
-  Filter<ResourceGenerator> generators;
+  Filter<ResourceGenerator> resourceGeneratorFilter;
   /// In the order of `RuntimeData::CurrentUnits`.
   std::vector<Ref<BuyUnitView>> buyUnitViews;
 };

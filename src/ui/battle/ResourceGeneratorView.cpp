@@ -18,16 +18,16 @@ constexpr float SwellSeconds = 0.15f;
 void ResourceGeneratorView::Init(const Trackable& owner) {
   energyBounce =
       TweenScale(IconTransform(), BounceScale, SwellSeconds).Looped(2, LoopType::Yoyo).Kept().Pause();
-  energyProgressBar->OnFillMaxEnd.Subscribe(owner,
-                                            [bounce = energyBounce](UIProgressBar&) { bounce.Restart(); });
+  energyProgressBar->OnFillMaxEnd.Subscribe(owner, [this](UIProgressBar&) { Energy_OnFillMaxEnd(); });
 }
 
 void ResourceGeneratorView::UpdateView() {
-  if (const ResourceGenerator* generator = FindGenerator(generators, ResourceType)) ShowStock(0, *generator);
+  if (const ResourceGenerator* generator = FindGenerator(resourceGeneratorFilter, ResourceType))
+    ShowStock(0, *generator);
 }
 
 void ResourceGeneratorView::Run() {
-  const ResourceGenerator* generator = FindGenerator(generators, ResourceType);
+  const ResourceGenerator* generator = FindGenerator(resourceGeneratorFilter, ResourceType);
   if (!generator) return;
   const BigDouble stock = Shared<RuntimeData>::Get().GetResourceValue(ResourceType);
   if (stock != currentValue) ShowStock(stock, *generator);

@@ -33,6 +33,7 @@ class ResourceGeneratorView final : public Component {
   game::ResourceType ResourceType{};
 
  private:
+  void Energy_OnFillMaxEnd() const { energyBounce.Restart(); }
   void ShowStock(BigDouble stock, const ResourceGenerator& generator);
 
   Ref<Label> resourceText;
@@ -40,7 +41,7 @@ class ResourceGeneratorView final : public Component {
   Ref<SizableUIProgressBar> progressBar;
   /// The stock that was shown last.
   BigDouble currentValue;
-  Filter<ResourceGenerator> generators;
+  Filter<ResourceGenerator> resourceGeneratorFilter;
   Tween energyBounce;
 };
 

@@ -13,12 +13,19 @@
 
 namespace game {
 
+namespace {
+
+void StartBattleButton_OnClick() { Shared<RuntimeData>::Get().NextGameplayState = GameplayState::Battle; }
+void PreviousEraButton_OnClick() { Post(GoToPreviousEraRequest{TeamId::Enemy}); }
+void NextEraButton_OnClick() { Post(GoToNextEraRequest{TeamId::Enemy}); }
+
+}  // namespace
+
 void StartBattleHudElement::Init() {
   HudElement::Init();
-  const auto startBattle = [this] { runtimeData->NextGameplayState = GameplayState::Battle; };
-  OnClick(WhileInited(), *startBattleButton, startBattle, SoundId::UiStartBattle);
-  previousEraButton->Clicked.Subscribe(WhileInited(), [] { Post(GoToPreviousEraRequest{TeamId::Enemy}); });
-  nextEraButton->Clicked.Subscribe(WhileInited(), [] { Post(GoToNextEraRequest{TeamId::Enemy}); });
+  OnClick(WhileInited(), *startBattleButton, StartBattleButton_OnClick, SoundId::UiStartBattle);
+  previousEraButton->Clicked.Subscribe(WhileInited(), PreviousEraButton_OnClick);
+  nextEraButton->Clicked.Subscribe(WhileInited(), NextEraButton_OnClick);
 }
 
 void StartBattleHudElement::Show() {

@@ -9,16 +9,17 @@ namespace game {
 
 void EnergyBoosterHudElement::Init() {
   HudElement::Init();
-  button->Clicked.Subscribe(WhileInited(), [this] {
-    // The button can still be hit while it slides away.
-    if (IsShown()) RequestBooster(boosters, AnalyticKeys::TryGetEnergyBoost, AnalyticKeys::EnergyBoostClaim);
-  });
+  button->Clicked.Subscribe(WhileInited(), [this] { Button_OnClick(); });
+}
+
+void EnergyBoosterHudElement::Button_OnClick() const {
+  RequestBooster(energyBoostersFilter, AnalyticKeys::TryGetEnergyBoost, AnalyticKeys::EnergyBoostClaim);
 }
 
 void EnergyBoosterHudElement::Show() {
   HudElement::Show();
-  if (boosters->IsEmpty()) return;
-  energyLabel->SetText(std::to_string(GetComponent<EnergyBooster>(boosters->First()).Amount));
+  if (energyBoostersFilter->IsEmpty()) return;
+  energyLabel->SetText(std::to_string(GetComponent<EnergyBooster>(energyBoostersFilter->First()).Amount));
 }
 
 }  // namespace game

@@ -24,10 +24,12 @@ class EnergyBoosterHudElement final : public HudElement {
   const SceneObject& StartFlyTransform() const { return *startFlyTransform; }
 
  private:
+  void Button_OnClick() const;
+
   Ref<Button> button;
   Ref<Label> energyLabel;
   Ref<SceneObject> startFlyTransform;
-  Filter<EnergyBooster> boosters;
+  Filter<EnergyBooster> energyBoostersFilter;
 };
 
 }  // namespace game

@@ -11,18 +11,20 @@ namespace game {
 
 void TimeSpeedHudElement::Init() {
   HudElement::Init();
-  button->Clicked.Subscribe(WhileInited(), [this] {
-    RequestBooster(effects, AnalyticKeys::TryGetTimeSpeedBoost, AnalyticKeys::TimeSpeedBoostClaim);
-  });
+  button->Clicked.Subscribe(WhileInited(), [this] { Button_OnClick(); });
+}
+
+void TimeSpeedHudElement::Button_OnClick() const {
+  RequestBooster(effects, AnalyticKeys::TryGetTimeSpeedBoost, AnalyticKeys::TimeSpeedBoostClaim);
 }
 
 void TimeSpeedHudElement::Run() {
   if (!IsShown()) return;
-  const bool isRunning = !runningEffects->IsEmpty();
+  const bool isRunning = !timeSpeedEffectsFilter->IsEmpty();
   activeRoot->SetActive(isRunning);
   inactiveRoot->SetActive(!isRunning);
   if (!isRunning) return;
-  const float timeLeft = GetComponent<TimeSpeedEffect>(runningEffects->First()).TimeLeft;
+  const float timeLeft = GetComponent<TimeSpeedEffect>(timeSpeedEffectsFilter->First()).TimeLeft;
   timerLabel->SetText(TimerExtensions::ToTimeFormat(timeLeft));
 }
 

@@ -22,11 +22,14 @@ class TimeSpeedHudElement final : public HudElement {
   void Run() override;
 
  private:
-  Ref<SceneObject> activeRoot, inactiveRoot;
+  void Button_OnClick() const;
+
+  Ref<SceneObject> activeRoot;
+  Ref<SceneObject> inactiveRoot;
   Ref<Label> timerLabel;
   Ref<Button> button;
   Filter<TimeSpeedEffect> effects;
-  Filter<TimeSpeedEffect, Active> runningEffects;
+  Filter<TimeSpeedEffect, Active> timeSpeedEffectsFilter;
 };
 
 }  // namespace game

@@ -18,10 +18,10 @@ void ControlPanelHudElement::Init() {
   HudElement::Init();
   for (const auto& item : controlPanelItems) {
     item->Init();
-    item->ActivatedEvent.Subscribe(WhileInited(), [this](ControlPanelItem& active) { OnActivated(active); });
-    item->DeactivatedEvent.Subscribe(WhileInited(), [this](ControlPanelItem& inactive) {
-      if (currentControlPanelItem == &inactive) currentControlPanelItem = nullptr;
-    });
+    item->ActivatedEvent.Subscribe(
+        WhileInited(), [this](ControlPanelItem& active) { ControlPanelItem_OnActivatedEvent(active); });
+    item->DeactivatedEvent.Subscribe(
+        WhileInited(), [this](ControlPanelItem& inactive) { ControlPanelItem_OnDeactivatedEvent(inactive); });
   }
 }
 
@@ -81,10 +81,14 @@ void ControlPanelHudElement::UnlockControlPanelItem(HudElementType type) {
   item->Unlock();
 }
 
-void ControlPanelHudElement::OnActivated(ControlPanelItem& item) {
+void ControlPanelHudElement::ControlPanelItem_OnActivatedEvent(ControlPanelItem& item) {
   if (currentControlPanelItem && currentControlPanelItem != &item) currentControlPanelItem->Deactivate();
   currentControlPanelItem = item;
   SoundHelper::PlayUiSound(SoundId::UiButtonDoubleClick);
+}
+
+void ControlPanelHudElement::ControlPanelItem_OnDeactivatedEvent(const ControlPanelItem& item) {
+  if (currentControlPanelItem.Get() == &item) currentControlPanelItem = nullptr;
 }
 
 }  // namespace game

@@ -39,7 +39,8 @@ class ControlPanelHudElement final : public HudElement {
   HudElementType DefaultControlPanelItemType() const { return defaultControlPanelItemType; }
 
  private:
-  void OnActivated(ControlPanelItem& item);
+  void ControlPanelItem_OnActivatedEvent(ControlPanelItem& item);
+  void ControlPanelItem_OnDeactivatedEvent(const ControlPanelItem& item);
   void UpdateBadges();
 
   std::vector<Ref<ControlPanelItem>> controlPanelItems;

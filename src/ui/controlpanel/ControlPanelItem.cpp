@@ -31,7 +31,7 @@ Button& ControlPanelItem::ToggleButton() const { return *toggleButton; }
 void ControlPanelItem::OnLoaded() { startPositionY = iconImage->Rectangle().AnchoredPosition().y; }
 
 void ControlPanelItem::Init() {
-  toggleButton->Clicked.Subscribe(initedScope, [this] { OnTapped(); });
+  toggleButton->Clicked.Subscribe(initedScope, [this] { ToggleButton_OnClick(); });
   if (!isLocked) return;
   isLocked = !Contains(Shared<SaveData>::Get().OpenedControlItems, showHudElement);
   iconImage->Object().SetActive(!isLocked);
@@ -55,7 +55,7 @@ bool ControlPanelItem::CanShowPointer() const {
   return !Contains(Shared<RuntimeData>::Get().FirstControlItemsOpen, showHudElement) && HasNews();
 }
 
-void ControlPanelItem::OnTapped() {
+void ControlPanelItem::ToggleButton_OnClick() {
   if (isLocked || isActive) return;
   Activate();
   AddUnique(Shared<RuntimeData>::Get().FirstControlItemsOpen, showHudElement);

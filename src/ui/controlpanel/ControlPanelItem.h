@@ -47,8 +47,8 @@ class ControlPanelItem : public Component {
  private:
   void OnLoaded() override;
 
-  void OnTapped();
-  bool CanShowPointer() const;
+  virtual void ToggleButton_OnClick();
+  virtual bool CanShowPointer() const;
   void ShowSelected(bool isSelected);
 
   Ref<Button> toggleButton;

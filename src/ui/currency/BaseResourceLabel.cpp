@@ -1,9 +1,10 @@
 #include "ui/currency/BaseResourceLabel.h"
 
 #include "core/IdleGameFormat.h"
-#include "economy/resources/ResourcesData.h"
+#include "core/Shared.h"
 #include "engine/ui/Label.h"
 #include "flow/state/RuntimeData.h"
+#include "ui/widgets/AmountTexts.h"
 
 namespace game {
 
@@ -18,8 +19,9 @@ void BaseResourceLabel::EnableFakeCounter(const void* sender) {
 }
 
 void BaseResourceLabel::DisableFakeCounter(const void* sender) {
-  if (const auto held = std::ranges::find(FakesSenders, sender); held != FakesSenders.end())
+  if (const auto held = std::ranges::find(FakesSenders, sender); held != FakesSenders.end()) {
     FakesSenders.erase(held);
+  }
   if (FakesSenders.empty()) ShowLiveAmount(false);
 }
 
@@ -39,8 +41,7 @@ void BaseResourceLabel::OnFrame() {
 void BaseResourceLabel::ShowLiveAmount(bool showsIcon) {
   previousCurrency = Currency();
   std::string text = ToIdleGameFormat(previousCurrency);
-  if (showsIcon)
-    text = fmt::format("<sprite index={}> {}", Shared<ResourcesData>::Get()[resourceType].SpriteIndex, text);
+  if (showsIcon) text = fmt::format("<sprite index={}> {}", SpriteIndexOf(resourceType), text);
   resourceLabel->SetText(text);
 }
 

@@ -1,12 +1,10 @@
 #include "ui/dungeon/DungeonResultScreen.h"
 
 #include "battle/dungeon/DungeonHelper.h"
-#include "core/IdleGameFormat.h"
-#include "core/Shared.h"
-#include "economy/resources/ResourcesData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "presentation/sound/SoundHelper.h"
+#include "ui/widgets/AmountTexts.h"
 #include "ui/widgets/Bindings.h"
 
 namespace game {
@@ -15,8 +13,7 @@ void DungeonResultScreen::OnEnable() { CloseScreenOnClick(WhileRunning(), *close
 
 float DungeonResultScreen::Show() {
   const Price& reward = DungeonHelper::CurrentFight().Reward;
-  const int sprite = Shared<ResourcesData>::Get()[reward.ResourceType].SpriteIndex;
-  rewardLabel->SetText(fmt::format("<sprite={0}> {1}", sprite, ToIdleGameFormat(reward.Amount)));
+  rewardLabel->SetText(AmountText(reward.ResourceType, reward.Amount));
   SoundHelper::PlayUiSound(SoundId::UiCardIntro);
   return UiScreenWithAnimation::Show();
 }

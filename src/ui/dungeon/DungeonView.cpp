@@ -9,6 +9,7 @@
 #include "flow/save/SaveData.h"
 #include "flow/state/RuntimeData.h"
 #include "ui/dungeon/KeysText.h"
+#include "ui/localization/LocalizationSheets.h"
 #include "ui/screens/UiService.h"
 #include "ui/widgets/Bindings.h"
 #include "ui/widgets/WarningPointer.h"
@@ -22,14 +23,15 @@ void DungeonView::OnEnable() {
 bool DungeonView::Init(DungeonType type, bool isStillVisibleWhenLocked) {
   dungeon = Shared<DungeonsData>::Get().DungeonSet[type];
   isLockedStillVisible = isStillVisibleWhenLocked;
-  dungeonNameLabel->SetText("<size=70><sprite=1></size>   " + dungeon->DungeonName);
+
   dungeonBackground->Sprite = dungeon->DungeonBackground;
-  lockedLabel->SetText(fmt::format("Universe {}", dungeon->UnlockTimelineIndex() + 1));
+  lockedLabel->SetText(fmt::format("{0} {1}", UniverseKey, dungeon->UnlockTimelineIndex() + 1));
   ShowLock();
   return isLocked;
 }
 
 void DungeonView::UpdateView() {
+  dungeonNameLabel->SetText("<size=70><sprite=1></size>   " + Translate(dungeon->DungeonName));
   ShowLock();
   warningPointer->CustomUpdate(!isLocked && DungeonHelper::KeysOf(*dungeon).GetAllKeysCount() > 0);
   if (!isLocked) keysLabel->SetText(KeysText(*dungeon));

@@ -20,6 +20,8 @@ class DungeonView final : public Component {
   STORED_FIELDS(dungeonNameLabel, keysLabel, lockedLabel, dungeonBackground, enterButton, fullUnlockedView,
                 unlockedView, lockedView, warningPointer)
 
+  static constexpr std::string_view UniverseKey = "Universe";
+
   /// Returns whether the dungeon is locked. A locked card shows only when `isStillVisibleWhenLocked`.
   bool Init(DungeonType type, bool isStillVisibleWhenLocked);
   void UpdateView();
@@ -30,10 +32,14 @@ class DungeonView final : public Component {
   void ShowLock();
   void OpenEntryScreen() const;
 
-  Ref<Label> dungeonNameLabel, keysLabel, lockedLabel;
+  Ref<Label> dungeonNameLabel;
+  Ref<Label> keysLabel;
+  Ref<Label> lockedLabel;
   Ref<Image> dungeonBackground;
   Ref<Button> enterButton;
-  Ref<SceneObject> fullUnlockedView, unlockedView, lockedView;
+  Ref<SceneObject> fullUnlockedView;
+  Ref<SceneObject> unlockedView;
+  Ref<SceneObject> lockedView;
   Ref<WarningPointer> warningPointer;
   const BaseDungeonData* dungeon = nullptr;
   bool isLockedStillVisible = false;

@@ -25,7 +25,7 @@ void DungeonsHudElement::Run() {
   if (!IsShown()) return;
   updateTimer -= UnscaledFrameTime();
   // The cards too, since the keys are refilled when the timer runs out.
-  if (updateTimer <= 0) UpdateView();
+  if (updateTimer <= 0 && Shared<SaveData>::Get().NextKeysResetTimeLocal) UpdateView();
 }
 
 void DungeonsHudElement::UpdateView() {

@@ -29,9 +29,16 @@ class EnterDungeonScreen final : public UiScreenWithAnimation {
   void EnterWithKey();
   void EnterWithAd();
 
-  Ref<Label> difficultyLabel, rewardLabel, keysLabel;
-  Ref<Button> previousDifficultyButton, nextDifficultyButton;
-  Ref<Button> enterButton, enterAdsButton, closeButton, openInfoButton, closeInfoButton;
+  Ref<Label> difficultyLabel;
+  Ref<Label> rewardLabel;
+  Ref<Label> keysLabel;
+  Ref<Button> previousDifficultyButton;
+  Ref<Button> nextDifficultyButton;
+  Ref<Button> enterButton;
+  Ref<Button> enterAdsButton;
+  Ref<Button> closeButton;
+  Ref<Button> openInfoButton;
+  Ref<Button> closeInfoButton;
   Ref<SceneObject> infoView;
   Scope whileInited;
 };

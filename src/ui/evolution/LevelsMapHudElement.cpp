@@ -37,16 +37,24 @@ const Sprite* GetLevelMarkerSprite(int position) {
   return position < PlayerPosition() ? MapData().PassedLevelMarkerSprite : MapData().LockedLevelMarkerSprite;
 }
 
+void SetChildPosition(const LevelsMapPiece& piece, Vec2 place) {
+  piece.UiRectangle().SetAnchoredPosition(place);
+}
+
+void CloseButton_OnClick() { ControlPanelHudElement::Get().ReturnToDefaultPanel(); }
+
 }  // namespace
 
 void LevelsMapHudElement::Init() {
   HudElement::Init();
   CreateBackgroundLayer();
   CreateMetaDataLayer();
-  OnClick(WhileInited(), *closeButton, [] { ControlPanelHudElement::Get().ReturnToDefaultPanel(); });
+  OnClick(WhileInited(), *closeButton, CloseButton_OnClick);
 }
 
 void LevelsMapHudElement::Shutdown() {
+  // A reveal ends here, before it could give the input back.
+  if (goToNextLevelSequence) Shared<UiService>::Get().EnableInput(this);
   HudElement::Shutdown();
   contentView->Content->Object().DestroyChildren();
   mapCells.clear();
@@ -59,18 +67,23 @@ void LevelsMapHudElement::Show() {
   KeepFresh(
       WhileShown(), [this] { unlockLevelBubble->UpdateView(); }, runtimeData->ResourceUpdated);
   if (goToNextLevelSequence) return;
-  UpdateBackgroundLayer();
   UpdateMetaDataLayer();
   ScrollToStepFrom(PlayerPosition());
   OfferStepFrom(PlayerPosition());
   levelsMapPointer->PlayShowAnimation();
 }
 
+void LevelsMapHudElement::UpdateView() {
+  if (goToNextLevelSequence) return;
+  UpdateBackgroundLayer();
+  unlockUniverseBubble->UpdateView();
+}
+
 void LevelsMapHudElement::CreateBackgroundLayer() {
   SceneObject& content = contentView->Content->Object();
-  auto& comingSoon = comingSoonPrefab->Instantiate<LevelsMapComingSoonPart>(&content);
-  comingSoon.UiRectangle().SetAnchoredPosition(MapData().ComingSoonLevelsMapPartOffset);
-  comingSoon.Object().SetActive(!HasNextTimeline());
+  comingSoonLevelsMapPart = comingSoonPrefab->Instantiate<LevelsMapComingSoonPart>(&content);
+  SetChildPosition(*comingSoonLevelsMapPart, MapData().ComingSoonLevelsMapPartOffset);
+  comingSoonLevelsMapPart->Object().SetActive(!HasNextTimeline());
 
   // The layout runs from the top down.
   mapCells.resize(EraCount() + HasNextTimeline());
@@ -86,42 +99,58 @@ void LevelsMapHudElement::CreateBackgroundLayer() {
 
 void LevelsMapHudElement::CreateMetaDataLayer() {
   metaDataLayer = layerPrefab->Instantiate<LevelsMapLayer>(&contentView->Content->Object());
-  for (int position = 0; position + 1 < std::ssize(mapCells); ++position) AddWaypoints(position);
+  AddWaypoints();
+  AddLevelsMarkers();
+  AddUnlockUniverseBubble();
+  AddUnlockLevelBubble();
+}
+
+void LevelsMapHudElement::AddLevelsMarkers() {
   for (int position = 0; position < std::ssize(mapCells); ++position) {
     mapMarkers.emplace_back(AddToLayer<LevelsMapLevelMarker>(*levelMarkerPrefab, MarkerPlace(position)));
   }
   levelsMapPointer = AddToLayer<LevelsMapPointer>(*pointerPrefab, {});
-  unlockUniverseBubble = AddBubble(*unlockUniverseBubblePrefab);
-  unlockLevelBubble = AddBubble(*unlockLevelBubblePrefab);
 }
 
-void LevelsMapHudElement::AddWaypoints(int position) {
-  const Vec2 start = MarkerPlace(position);
-  const Vec2 way = MarkerPlace(position + 1) - start;
-  const Vec2 step = Vec2(Normalized(Vec3(way, 0))) * MapData().DottedLineDelta;
-  auto& dots = mapWaypoints.emplace_back();
-  for (Vec2 gone; glm::length(gone) < glm::length(way); gone += step) {
-    dots.emplace_back(AddToLayer<LevelsMapWaypoint>(*waypointPrefab, start + gone));
+void LevelsMapHudElement::AddUnlockUniverseBubble() {
+  unlockUniverseBubble = AddBubble(*unlockUniverseBubblePrefab);
+}
+
+void LevelsMapHudElement::AddUnlockLevelBubble() { unlockLevelBubble = AddBubble(*unlockLevelBubblePrefab); }
+
+void LevelsMapHudElement::AddWaypoints() {
+  for (int position = 0; position + 1 < std::ssize(mapCells); ++position) {
+    const Vec2 start = MarkerPlace(position);
+    const Vec2 way = MarkerPlace(position + 1) - start;
+    const Vec2 step = Vec2(Normalized(Vec3(way, 0))) * MapData().DottedLineDelta;
+    auto& dots = mapWaypoints.emplace_back();
+    for (Vec2 gone; glm::length(gone) < glm::length(way); gone += step) {
+      dots.emplace_back(AddToLayer<LevelsMapWaypoint>(*waypointPrefab, start + gone));
+    }
   }
 }
 
 UnlockLevelBubble& LevelsMapHudElement::AddBubble(const Template& prefab) {
   auto& bubble = AddToLayer<UnlockLevelBubble>(prefab, {});
   bubble.Init();
-  bubble.GoToLevel.Subscribe(*this, [this] { PlayStep(); });
+  bubble.GoToLevel.Subscribe(*this, [this] { GoToLevelButton_OnClick(); });
   return bubble;
 }
 
 template <class Piece>
 Piece& LevelsMapHudElement::AddToLayer(const Template& prefab, Vec2 place) {
   auto& piece = prefab.Instantiate<Piece>(&metaDataLayer->Object());
-  piece.UiRectangle().SetAnchoredPosition(place);
+  SetChildPosition(piece, place);
   return piece;
 }
 
-Vec2 LevelsMapHudElement::MarkerPlace(int position) const {
+Vec2 LevelsMapHudElement::GetMapCellPosition(int position) const {
   // Cells and the layer's pieces are both anchored at the content's top-left corner.
-  return mapCells[position]->UiRectangle().AnchoredPosition() + MapData().LevelMarkerOffset;
+  return mapCells[position]->UiRectangle().AnchoredPosition();
+}
+
+Vec2 LevelsMapHudElement::MarkerPlace(int position) const {
+  return GetMapCellPosition(position) + MapData().LevelMarkerOffset;
 }
 
 void LevelsMapHudElement::UpdateBackgroundLayer() {
@@ -138,7 +167,7 @@ void LevelsMapHudElement::UpdateMetaDataLayer() {
   for (int position = 0; position < std::ssize(mapWaypoints); ++position) {
     for (const auto& dot : mapWaypoints[position]) dot->Init(position < PlayerPosition());
   }
-  levelsMapPointer->UiRectangle().SetAnchoredPosition(MarkerPlace(PlayerPosition()));
+  SetChildPosition(*levelsMapPointer, MarkerPlace(PlayerPosition()));
   unlockLevelBubble->HideAtOnce();
   unlockUniverseBubble->HideAtOnce();
 }
@@ -147,7 +176,7 @@ void LevelsMapHudElement::OfferStepFrom(int position) {
   const int next = position + 1;
   if (next >= std::ssize(mapCells)) return;
   UnlockLevelBubble& bubble = next < EraCount() ? *unlockLevelBubble : *unlockUniverseBubble;
-  bubble.UiRectangle().SetAnchoredPosition(MarkerPlace(next) + MapData().GoToLevelBubbleOffset);
+  SetChildPosition(bubble, MarkerPlace(next) + MapData().GoToLevelBubbleOffset);
   bubble.PlayShowAnimation();
   bubble.UpdateView();
 }
@@ -158,7 +187,7 @@ void LevelsMapHudElement::ScrollToStepFrom(int position) {
   contentView->ScrollTo(dots.at(dots.size() / 2)->UiRectangle());
 }
 
-void LevelsMapHudElement::PlayStep() {
+void LevelsMapHudElement::GoToLevelButton_OnClick() {
   SoundHelper::PlayUiSound(SoundId::UiButtonDoubleClick);
   Shared<UiService>::Get().DisableInput(this);
   for (const auto& bubble : {unlockLevelBubble, unlockUniverseBubble}) {

@@ -13,6 +13,7 @@ class Template;
 namespace game {
 
 class LevelsMapCell;
+class LevelsMapComingSoonPart;
 class LevelsMapLayer;
 class LevelsMapLevelMarker;
 class LevelsMapPointer;
@@ -32,15 +33,21 @@ class LevelsMapHudElement final : public HudElement {
   void Init() override;
   void Shutdown() override;
   void Show() override;
+  /// Refreshes the texts.
+  void UpdateView() override;
 
  private:
   // Building
   void CreateBackgroundLayer();
   void CreateMetaDataLayer();
-  void AddWaypoints(int position);
+  void AddWaypoints();
+  void AddLevelsMarkers();
+  void AddUnlockUniverseBubble();
+  void AddUnlockLevelBubble();
   UnlockLevelBubble& AddBubble(const Template& prefab);
   template <class Piece>
   Piece& AddToLayer(const Template& prefab, Vec2 place);
+  Vec2 GetMapCellPosition(int position) const;
   Vec2 MarkerPlace(int position) const;
 
   // Showing where the player stands
@@ -50,7 +57,7 @@ class LevelsMapHudElement final : public HudElement {
   void ScrollToStepFrom(int position);
 
   // The reveal
-  void PlayStep();
+  void GoToLevelButton_OnClick();
   Tween Climb(int from);
   Tween Arrive(int position);
   void GoToNextLevel();
@@ -72,6 +79,7 @@ class LevelsMapHudElement final : public HudElement {
   std::vector<Ref<LevelsMapLevelMarker>> mapMarkers;
   std::vector<std::vector<Ref<LevelsMapWaypoint>>> mapWaypoints;
   Ref<LevelsMapLayer> metaDataLayer;
+  Ref<LevelsMapComingSoonPart> comingSoonLevelsMapPart;
   Ref<LevelsMapPointer> levelsMapPointer;
   Ref<UnlockLevelBubble> unlockLevelBubble;
   Ref<UnlockLevelBubble> unlockUniverseBubble;

@@ -1,8 +1,6 @@
 #include "ui/evolution/UnlockLevelBubble.h"
 
-#include "core/IdleGameFormat.h"
 #include "economy/eras/ErasData.h"
-#include "economy/resources/ResourcesData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -11,24 +9,26 @@
 #include "ui/evolution/Evolution.h"
 #include "ui/evolution/LevelsMapData.h"
 #include "ui/localization/LocalizationSheets.h"
+#include "ui/widgets/AmountTexts.h"
 
 namespace game {
 
 void UnlockLevelBubble::Init() {
-  unlockLevelButton->Clicked.Subscribe(*this, [this] {
-    if (isShow) GoToLevel.Raise();
-  });
+  unlockLevelButton->Clicked.Subscribe(*this, [this] { UnlockLevelButton_OnClick(); });
   HideAtOnce();
+}
+
+void UnlockLevelBubble::UnlockLevelButton_OnClick() const {
+  if (isShow) GoToLevel.Raise();
 }
 
 void UnlockLevelBubble::UpdateView() {
   if (!NextEra()) return;
-  const Price price = GetEvolutionPrice();
-  const int sprite = Shared<ResourcesData>::Get()[price.ResourceType].SpriteIndex;
-  const std::string text = fmt::format("Evolve\n<sprite={0}> {1}", sprite, ToIdleGameFormat(price.Amount));
+  unlockPrice = GetEvolutionPrice();
+  const std::string text = "Evolve\n" + AmountText(unlockPrice.ResourceType, unlockPrice.Amount);
   priceLabel->SetText(text);
   lockedPriceLabel->SetText(text);
-  SetOffered(BuyHelper::IsEnoughResources(price));
+  SetOffered(BuyHelper::IsEnoughResources(unlockPrice));
 }
 
 void UnlockLevelBubble::SetOffered(bool isOffered) {
@@ -58,11 +58,11 @@ void UnlockLevelBubble::HideAtOnce() {
 void UnlockUniverseBubble::Init() {
   UnlockLevelBubble::Init();
   universeLabel->SetText(NextUniverseName());
+  winEraId = CurrentTimelineEras().back();
 }
 
 void UnlockUniverseBubble::UpdateView() {
-  const EraData& lastEra = Shared<ErasData>::Get()[CurrentTimelineEras().back()];
-  priceLabel->SetText("Win " + Translate(lastEra.Name) + " first!");
+  priceLabel->SetText("Win " + Translate(Shared<ErasData>::Get()[winEraId].Name) + " first!");
   // The reveal shows this bubble just before the last evolution, which forgets the battles won so far.
   SetOffered(!NextEra() && IsNextTimelineOpen());
 }

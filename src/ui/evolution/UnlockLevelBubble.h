@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "flow/data/EraId.h"
+#include "flow/data/Price.h"
 #include "ui/evolution/LevelsMapPieces.h"
 
 namespace engine {
@@ -32,10 +34,13 @@ class UnlockLevelBubble : public LevelsMapPiece {
   Ref<Label> priceLabel;
 
  private:
+  void UnlockLevelButton_OnClick() const;
+
   Ref<SceneObject> lockedUnlockLevelView;
   Ref<Button> unlockLevelButton;
   Ref<Label> lockedPriceLabel;
   Tween animationTween;
+  Price unlockPrice;
   bool isShow = false;
 };
 
@@ -49,6 +54,8 @@ class UnlockUniverseBubble final : public UnlockLevelBubble {
 
  private:
   Ref<Label> universeLabel;
+  /// The era to beat.
+  EraId winEraId{};
 };
 
 /// What the player calls the timeline after the current one.

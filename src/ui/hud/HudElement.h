@@ -34,7 +34,7 @@ class HudElement : public Component {
   virtual void Hide();
   /// Every frame, visible or not.
   virtual void Run() {}
-  /// After every show, and whenever the element's data has changed.
+  /// After every show, and whenever the element's data or the language has changed.
   virtual void UpdateView() {}
   /// An override switches the object itself, and leaves its animation, if any, in `Sequence`.
   virtual void CustomAppear(bool /*isShowing*/, bool /*isImmediately*/) {}

@@ -4,6 +4,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/UiRect.h"
+#include "ui/localization/LocalizationSheets.h"
 
 namespace game {
 
@@ -37,7 +38,14 @@ void HudService::OnLoaded() {
 }
 
 void HudService::Init() {
-  for (const auto& element : hudElements) entries.Add(element->Type(), {element});
+  for (const auto& element : hudElements) hudElementsHashes.Add(element->Type(), {element});
+  LocalizationSheets::Get().LanguageChanged.Subscribe(*this, [this] { UpdateShownViews(); });
+}
+
+void HudService::UpdateShownViews() const {
+  for (const auto& element : hudElements) {
+    if (element->IsShown()) element->UpdateView();
+  }
 }
 
 void HudService::InitHudElements() {
@@ -60,7 +68,7 @@ void HudService::ShutdownHudElements() {
     element->Sequence.Kill();
     element->Object().SetActive(false);
   }
-  for (auto& [type, entry] : entries) entry = {entry.Element};
+  for (auto& [type, entry] : hudElementsHashes) entry = {entry.Element};
   Object().SetActive(false);
 }
 
@@ -71,7 +79,7 @@ void HudService::OnFrame() {
 }
 
 void HudService::OnDisable() {
-  for (auto& [type, entry] : entries) {
+  for (auto& [type, entry] : hudElementsHashes) {
     if (entry.Element) entry.Element->Sequence.Kill();
     entry.IsInTransition = false;
   }
@@ -87,23 +95,25 @@ void HudService::HideHudElement(HudElementType type, bool isImmediately) {
 
 void HudService::SetHudElementVisible(HudElementType type, bool isVisible, bool isImmediately) {
   if (IsHudElementVisible(type) == isVisible) return;
-  Entry& entry = entries[type];
+  Entry& entry = hudElementsHashes[type];
   entry.IsVisible = isVisible;
   entry.IsImmediately = isImmediately;
+  // A tab or a button on its way out must not open anything over the battle that sent it away.
+  if (const auto& group = entry.Element->AlphaGroup) group->IsInteractable = isVisible;
   FollowRequest(entry);
 }
 
 void HudService::HideAllVisibleHudElement(bool isImmediately) {
-  for (const auto& [type, entry] : entries) HideHudElement(type, isImmediately);
+  for (const auto& [type, entry] : hudElementsHashes) HideHudElement(type, isImmediately);
 }
 
 bool HudService::IsHudElementVisible(HudElementType type) const {
-  const Entry* entry = entries.Find(type);
+  const Entry* entry = hudElementsHashes.Find(type);
   return entry && entry->IsVisible;
 }
 
 bool HudService::IsHudElementsInTransactionState(HudElementType type) const {
-  const Entry* entry = entries.Find(type);
+  const Entry* entry = hudElementsHashes.Find(type);
   return entry && entry->IsInTransition;
 }
 

@@ -8,7 +8,8 @@
 namespace game {
 
 /// Shows and hides the HUD elements below it, by type. A type is visible from the request to show it to the
-/// request to hide it. Its element finishes a running animation and then follows the last request.
+/// request to hide it, and only then takes touches. Its element finishes a running animation and then follows
+/// the last request.
 class HudService final : public Component {
  public:
   STORED_FIELDS(showDuration, hideDuration)
@@ -33,7 +34,7 @@ class HudService final : public Component {
   /// Null when the element is not a `T`; throws when the type has no element.
   template <class T>
   T* GetHudElement(HudElementType type) const {
-    return dynamic_cast<T*>(entries[type].Element.Get());
+    return dynamic_cast<T*>(hudElementsHashes[type].Element.Get());
   }
   const std::vector<Ref<HudElement>>& HudElements() const { return hudElements; }
 
@@ -50,6 +51,7 @@ class HudService final : public Component {
   void OnFrame() override;
   void OnDisable() override;
 
+  void UpdateShownViews() const;
   void FollowRequest(Entry& entry);
   void FinishTransition(Entry& entry);
   void Appear(HudElement& element, bool isShowing, bool isImmediately) const;
@@ -57,7 +59,7 @@ class HudService final : public Component {
   float showDuration = 0;
   float hideDuration = 0;
   std::vector<Ref<HudElement>> hudElements;
-  OrderedMap<HudElementType, Entry, HudElementTypeComparer> entries;
+  OrderedMap<HudElementType, Entry, HudElementTypeComparer> hudElementsHashes;
 };
 
 }  // namespace game

@@ -13,10 +13,11 @@ namespace game {
 namespace {
 
 GameLanguage StartLanguage(const std::string& storedCode) {
-  for (const std::string& code : {storedCode, Platform::Get().Language()}) {
-    for (const auto& key : LocalizationService::GameLanguageKeys) {
-      if (key.Code == code) return key.Language;
-    }
+  for (const auto& key : LocalizationService::GameLanguageKeys) {
+    if (key.Code == storedCode) return key.Language;
+  }
+  for (const auto& key : LocalizationService::SystemLanguageKeys) {
+    if (key.Code == Platform::Get().Language()) return key.Language;
   }
   return GameLanguage::English;
 }

@@ -17,9 +17,11 @@ class LocalizationService final : public Component {
     std::string_view Code;
     GameLanguage Language;
   };
-  /// The languages that the sheets are written in. A device names them by the same codes.
+  /// The languages that the sheets are written in.
   static constexpr std::array<LanguageKey, 2> GameLanguageKeys{
       {{GameLanguageKey::English, GameLanguage::English}, {GameLanguageKey::Russian, GameLanguage::Russian}}};
+  /// The device languages that have sheets. A device names them by the same codes.
+  static constexpr auto SystemLanguageKeys = GameLanguageKeys;
 
   /// Reads the sheets and takes the stored language, or else the device's, or else English.
   void Init();

@@ -33,8 +33,11 @@ class BaseOfferItemHud : public OfferItemHud {
   }
 
  protected:
-  virtual std::string_view WaitingText() const { return "Free"; }
-  virtual std::string_view ActiveText() const { return "Active"; }
+  static constexpr std::string_view FreeCaption = "Free";
+  static constexpr std::string_view ActiveCaption = "Active";
+
+  virtual std::string_view WaitingText() const { return FreeCaption; }
+  virtual std::string_view ActiveText() const { return ActiveCaption; }
 
   Filter<GameOffer, Timer, T, Waiting> waitingOffers;
   Filter<GameOffer, Timer, T, Active> activeOffers;

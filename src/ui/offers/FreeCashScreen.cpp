@@ -8,8 +8,8 @@
 #include "presentation/sound/SoundHelper.h"
 #include "sdk/ads/AdsService.h"
 #include "sdk/analytics/GameAnalyticsService.h"
-#include "ui/offers/OfferTexts.h"
 #include "ui/screens/UiService.h"
+#include "ui/widgets/AmountTexts.h"
 
 namespace game {
 

@@ -27,7 +27,8 @@ class FreeCashScreen final : public UiScreenWithAnimation {
   void Decline();
   void Report(const char* eventName) const;
 
-  Ref<Button> closeButton, getButton;
+  Ref<Button> closeButton;
+  Ref<Button> getButton;
   Ref<Label> costLabel;
   Filter<FreeCash> offers;
   int multiplier = 0;

@@ -1,9 +1,10 @@
 #include "ui/offers/InterstitialShowScreen.h"
 
 #include "core/IdleGameFormat.h"
+#include "core/Shared.h"
 #include "engine/ui/Label.h"
 #include "flow/data/EconomicsData.h"
-#include "ui/offers/OfferTexts.h"
+#include "ui/widgets/AmountTexts.h"
 
 namespace game {
 

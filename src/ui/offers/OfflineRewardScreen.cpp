@@ -6,10 +6,11 @@
 #include "engine/ui/Label.h"
 #include "flow/save/SaveData.h"
 #include "flow/state/RuntimeData.h"
+#include "presentation/sound/SoundHelper.h"
 #include "sdk/ads/AdsService.h"
 #include "sdk/analytics/GameAnalyticsService.h"
-#include "ui/offers/OfferTexts.h"
 #include "ui/screens/UiService.h"
+#include "ui/widgets/AmountTexts.h"
 #include "ui/widgets/Bindings.h"
 
 namespace game {
@@ -26,6 +27,8 @@ void OfflineRewardScreen::OnEnable() {
   OnClick(WhileRunning(), *adsButton, [this] { RequestAd(); });
   OnClick(WhileRunning(), *closeButton, [this] { PayOut(1, AnalyticKeys::SkipOfflineReward); });
 }
+
+void OfflineRewardScreen::OfferButton_OnClick() { SoundHelper::PlayUiSound(SoundId::UiButtonDoubleClick); }
 
 void OfflineRewardScreen::RequestAd() {
   Shared<GameAnalyticsService>::Get().SendEvent(AnalyticKeys::TryGetOfflineReward);

@@ -45,7 +45,7 @@ float OpenResourceScreen::Highlight(OpenResourceItem& item, float delay) {
 Graphic& OpenResourceScreen::CloseGraphic() const { return closeButton->Object().GetComponent<Graphic>(); }
 
 void OpenResourceScreen::OnEnable() {
-  OnClick(WhileRunning(), *closeButton, [this] { Close(); });
+  OnClick(WhileRunning(), *closeButton, [this] { CloseButton_OnClick(); });
 }
 
 void OpenResourceScreen::OnDisable() {
@@ -53,7 +53,7 @@ void OpenResourceScreen::OnDisable() {
   showSequence.CompleteAndKill();
 }
 
-void OpenResourceScreen::Close() {
+void OpenResourceScreen::CloseButton_OnClick() {
   if (!requests->IsEmpty()) Dispose(requests->First());
   Shared<UiService>::Get().HideActiveScreen();
 }

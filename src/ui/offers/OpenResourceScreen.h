@@ -37,15 +37,17 @@ class OpenResourceScreen final : public UiScreenWithAnimation {
   float Show() override;
 
  private:
-  static constexpr float BounceScale = 1.25f, BounceSeconds = 0.25f;
-  static constexpr float CloseAlpha = 0.75f, CloseFadeSeconds = 0.5f;
+  static constexpr float BounceScale = 1.25f;
+  static constexpr float BounceSeconds = 0.25f;
+  static constexpr float CloseAlpha = 0.75f;
+  static constexpr float CloseFadeSeconds = 0.5f;
 
   void OnEnable() override;
   void OnDisable() override;
   Graphic& CloseGraphic() const;
   /// Returns the seconds until it is over.
   float Highlight(OpenResourceItem& item, float delay);
-  void Close();
+  void CloseButton_OnClick();
 
   Ref<Button> closeButton;
   std::vector<Ref<OpenResourceItem>> items;

@@ -23,7 +23,8 @@ class WidgetsHudElement final : public HudElement {
 
  private:
   static constexpr float SpaceValue = 30;
-  static constexpr float RiseSeconds = 0.25f, CloseUpSeconds = 0.1f;
+  static constexpr float RiseSeconds = 0.25f;
+  static constexpr float CloseUpSeconds = 0.1f;
 
   void OnFrame() override;
   float SlotY(std::size_t place) const;

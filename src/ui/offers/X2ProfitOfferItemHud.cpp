@@ -3,7 +3,7 @@
 #include "economy/offers/Offers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "ui/offers/OfferTexts.h"
+#include "ui/widgets/AmountTexts.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "flow/data/EconomicsData.h"
 #include "sdk/ads/AdsService.h"
 #include "sdk/analytics/GameAnalyticsService.h"
-#include "ui/offers/OfferTexts.h"
+#include "ui/widgets/AmountTexts.h"
 #include "ui/widgets/Bindings.h"
 #include "ui/widgets/bars/UIProgressBar.h"
 

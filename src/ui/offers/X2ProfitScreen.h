@@ -32,8 +32,11 @@ class X2ProfitScreen final : public UiScreenWithAnimation {
   void AddStep();
 
   Ref<UIProgressBar> uiProgressBar;
-  Ref<Label> timerLabel, gemsLabel;
-  Ref<Button> closeButton, adsButton, gemsButton;
+  Ref<Label> timerLabel;
+  Ref<Label> gemsLabel;
+  Ref<Button> closeButton;
+  Ref<Button> adsButton;
+  Ref<Button> gemsButton;
   Filter<X2Profit, Active> runningEffects;
   bool isShow = false;
 };

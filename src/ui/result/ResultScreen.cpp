@@ -1,7 +1,5 @@
 #include "ui/result/ResultScreen.h"
 
-#include "core/IdleGameFormat.h"
-#include "economy/resources/ResourcesData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/AlphaGroup.h"
@@ -12,6 +10,7 @@
 #include "sdk/ads/AdsService.h"
 #include "sdk/analytics/GameAnalyticsService.h"
 #include "ui/screens/UiService.h"
+#include "ui/widgets/AmountTexts.h"
 #include "ui/widgets/Bindings.h"
 #include "ui/widgets/bars/MultiplyBar.h"
 
@@ -40,16 +39,15 @@ void ResultScreen::Shutdown() {
 
 float ResultScreen::Show() {
   const float duration = UiScreenWithAnimation::Show();
-  multiplyButton->Clicked.Subscribe(whileShown, [this] { Multiply(); });
-  OnClick(whileShown, *closeButton, [this] { Skip(); });
-  OnClick(whileShown, *tapToContinueButton, [this] { Close(); });
+  multiplyButton->Clicked.Subscribe(whileShown, [this] { MultiplyButton_OnClick(); });
+  OnClick(whileShown, *closeButton, [this] { SkipButton_OnClick(); });
+  OnClick(whileShown, *tapToContinueButton, [this] { CloseButton_OnClick(); });
   untilRewarded.End();
 
   SetOffering(true);
   tapToContinueTween.Kill();
   tapToContinueCanvas->Alpha = 0;
-  const int icon = Shared<ResourcesData>::Get()[ResourceType::Gold].SpriteIndex;
-  rewardLabel->SetText(fmt::format("<sprite={}> {}", icon, ToIdleGameFormat(GoldCollected())));
+  rewardLabel->SetText(AmountText(ResourceType::Gold, GoldCollected()));
   rewardMultiplyLabel->SetText("");
   multiplyBar->LaunchArrow();
 
@@ -85,7 +83,7 @@ void ResultScreen::StartShowNoThanksButtonTween(float delay) {
       });
 }
 
-void ResultScreen::Multiply() {
+void ResultScreen::MultiplyButton_OnClick() {
   Shared<GameAnalyticsService>::Get().SendEvent(AnalyticKeys::TryGetResultReward);
   showNoThanksButtonTween.Kill();
   multiplySequence.Kill();
@@ -96,7 +94,7 @@ void ResultScreen::Multiply() {
 
 void ResultScreen::RequestAd(float multiplier) {
   AdsService& ads = Shared<AdsService>::Get();
-  ads.OnRewardedVideoFailed.Subscribe(whileSeekingAd, [this] { OnNoAd(); });
+  ads.OnRewardedVideoFailed.Subscribe(whileSeekingAd, [this] { AdsService_OnRewardVideoFailed(); });
   ads.ShowRewarded(AdPlacement::ResultMultiplier, untilRewarded,
                    [this, multiplier](bool isReceived) { OnAdComplete(isReceived, multiplier); });
 }
@@ -107,7 +105,7 @@ void ResultScreen::OnAdComplete(bool isReceived, float multiplier) {
     untilRewarded.End();
     Shared<GameAnalyticsService>::Get().SendEvent(AnalyticKeys::ResultRewardClaim);
     Shared<RuntimeData>::Get().ChangeResourceValue(ResourceType::GoldCollected, GoldCollected() * multiplier);
-    rewardMultiplyLabel->SetText(fmt::format("x{:g}", std::round(multiplier * 10) / 10));
+    UpdateRewardMultiplyLabel(multiplier);
   }
   Shared<UiService>::Get().EnableInput(multiplyBar.Get());
   SetOffering(false);
@@ -115,19 +113,23 @@ void ResultScreen::OnAdComplete(bool isReceived, float multiplier) {
   tapToContinueTween = TweenAlpha(*tapToContinueCanvas, 1, FadeSeconds).Delayed(TapToContinueDelay);
 }
 
+void ResultScreen::UpdateRewardMultiplyLabel(float multiplier) {
+  rewardMultiplyLabel->SetText(fmt::format("x{:g}", std::round(multiplier * 10) / 10));
+}
+
 /// The arrow stays where it stopped, so that another try offers the same multiplier.
-void ResultScreen::OnNoAd() {
+void ResultScreen::AdsService_OnRewardVideoFailed() {
   whileSeekingAd.End();
   Shared<UiService>::Get().EnableInput(multiplyBar.Get());
   StartShowNoThanksButtonTween(0);
 }
 
-void ResultScreen::Skip() {
+void ResultScreen::SkipButton_OnClick() {
   Shared<GameAnalyticsService>::Get().SendEvent(AnalyticKeys::ResultRewardSkip);
-  Close();
+  CloseButton_OnClick();
 }
 
-void ResultScreen::Close() {
+void ResultScreen::CloseButton_OnClick() {
   Shared<UiService>::Get().HideActiveScreen();
   Shared<AdsService>::Get().ShowInterstitial();
 }

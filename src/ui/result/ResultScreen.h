@@ -27,7 +27,8 @@ class ResultScreen final : public UiScreenWithAnimation {
   float Hide() override;
 
  private:
-  static constexpr float NoThanksDelay = 3, NoThanksAlpha = 0.7f;
+  static constexpr float NoThanksDelay = 3;
+  static constexpr float NoThanksAlpha = 0.7f;
   static constexpr float TapToContinueDelay = 0.1f;
   static constexpr float FadeSeconds = 0.25f;
   static constexpr float SecondsBeforeAd = 1;
@@ -36,20 +37,28 @@ class ResultScreen final : public UiScreenWithAnimation {
 
   void SetOffering(bool isOffering);
   void StartShowNoThanksButtonTween(float delay);
-  void Multiply();
+  void UpdateRewardMultiplyLabel(float multiplier);
+  void MultiplyButton_OnClick();
   void RequestAd(float multiplier);
   void OnAdComplete(bool isReceived, float multiplier);
-  void OnNoAd();
-  void Skip();
-  void Close();
+  void AdsService_OnRewardVideoFailed();
+  void SkipButton_OnClick();
+  void CloseButton_OnClick();
 
-  Ref<Button> closeButton, multiplyButton, tapToContinueButton;
+  Ref<Button> closeButton;
+  Ref<Button> multiplyButton;
+  Ref<Button> tapToContinueButton;
   Ref<MultiplyBar> multiplyBar;
-  Ref<AlphaGroup> noThanksCanvas, tapToContinueCanvas;
-  Ref<Label> rewardLabel, rewardMultiplyLabel;
+  Ref<AlphaGroup> noThanksCanvas;
+  Ref<AlphaGroup> tapToContinueCanvas;
+  Ref<Label> rewardLabel;
+  Ref<Label> rewardMultiplyLabel;
 
-  Tween showNoThanksButtonTween, tapToContinueTween, multiplySequence;
-  Scope whileShown, whileSeekingAd;
+  Tween showNoThanksButtonTween;
+  Tween tapToContinueTween;
+  Tween multiplySequence;
+  Scope whileShown;
+  Scope whileSeekingAd;
   /// Outlasts `whileShown`, as a reward may arrive just after the screen has closed.
   Scope untilRewarded;
 };

@@ -52,8 +52,9 @@ void SettingsScreen::OnEnable() {
   OnClick(owner, *previousLanguageButton, [this] { ChooseLanguage(languageIndex - 1); });
   OnClick(owner, *nextLanguageButton, [this] { ChooseLanguage(languageIndex + 1); });
   OnClick(owner, *privacyPolicyButton,
-          [] { outside::OpenLink(VelkaroSdkCore::Settings().privacyPolicyLink); });
-  OnClick(owner, *termOfUseButton, [] { outside::OpenLink(VelkaroSdkCore::Settings().termsOfServiceLink); });
+          [] { outside::OpenLink(VelkaroSdkCore::VelkaroSdkSettings().privacyPolicyLink); });
+  OnClick(owner, *termOfUseButton,
+          [] { outside::OpenLink(VelkaroSdkCore::VelkaroSdkSettings().termsOfServiceLink); });
 }
 
 void SettingsScreen::ChooseLanguage(int index) {

@@ -27,14 +27,20 @@ class SettingsScreen final : public UiScreenWithAnimation {
   static void TimeX2Button_OnClick();
 
  private:
-  /// What the arrows offer.
-  static constexpr std::array GameLanguages{GameLanguage::English};
+  /// What the arrows offer: every language that a start can choose, so that none is lost by a press.
+  static constexpr std::array GameLanguages{GameLanguage::English, GameLanguage::Russian};
 
   void OnEnable() override;
   void ChooseLanguage(int index);
 
-  Ref<Button> closeButton, previousLanguageButton, nextLanguageButton, privacyPolicyButton, termOfUseButton;
-  Ref<Toggle> soundsToggle, musicToggle, vibrationToggle;
+  Ref<Button> closeButton;
+  Ref<Button> previousLanguageButton;
+  Ref<Button> nextLanguageButton;
+  Ref<Button> privacyPolicyButton;
+  Ref<Button> termOfUseButton;
+  Ref<Toggle> soundsToggle;
+  Ref<Toggle> musicToggle;
+  Ref<Toggle> vibrationToggle;
   /// -1 when the language in use is not on offer.
   int languageIndex = 0;
 };

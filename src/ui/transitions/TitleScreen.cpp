@@ -11,6 +11,7 @@ namespace game {
 
 void TitleScreen::Show() {
   animationController = Object().GetComponent<AnimationController>();
+  showDuration = animationController->GetClipLength("Show");
   hideDuration = animationController->GetClipLength("Hide");
 }
 

@@ -33,6 +33,7 @@ class TitleScreen final : public Component {
   Ref<Label> versionLabel;
   Ref<Camera> tempCamera;
   Ref<AnimationController> animationController;
+  float showDuration = 0;
   float hideDuration = 0;
   int filledPoints = 0;
 };

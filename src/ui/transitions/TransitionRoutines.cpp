@@ -8,11 +8,15 @@ namespace game {
 
 // The flags are shared because a callback may come after its routine has been stopped.
 
-Routine Cover(Transition& transition) { return Cover(transition, {}); }
+Routine Cover(Transition& transition) {
+  const auto isCovered = std::make_shared<bool>();
+  transition.ShowTransition([isCovered] { *isCovered = true; });
+  co_await Until([&] { return *isCovered; });
+}
 
 Routine Cover(Transition& transition, std::string infoText) {
   const auto isCovered = std::make_shared<bool>();
-  transition.ShowTransition([isCovered] { *isCovered = true; }, !infoText.empty(), infoText);
+  transition.ShowTransition([isCovered] { *isCovered = true; }, true, infoText);
   co_await Until([&] { return *isCovered; });
 }
 

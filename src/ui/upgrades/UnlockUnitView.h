@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/spatial/Team.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "flow/data/EraId.h"
@@ -18,7 +19,7 @@ class UnlockUnitView final : public Component {
  public:
   STORED_FIELDS(unlockUnitButton, boughtView, iconBackground, icon, unitPriceLabel, unitNameLabel)
 
-  void Init(EraId era, game::UnitType type, const game::Price& unlockPrice);
+  void Init(EraId era, game::UnitType type, TeamId team, const game::Price& unlockPrice);
 
   /// The three looks: already unlocked, affordable, too expensive.
   void Unlock() { SetLook(true, true); }
@@ -28,9 +29,10 @@ class UnlockUnitView final : public Component {
   game::UnitType UnitType() const { return unitType; }
   const game::Price& Price() const { return price; }
 
-  Event<UnlockUnitView&> OnPress;
+  Event<EraId, game::UnitType, TeamId, const game::Price&> OnPress;
 
  private:
+  void BuyUnitButton_OnClick() { OnPress.Raise(eraId, unitType, teamId, price); }
   void SetLook(bool isUnlocked, bool isWithinReach);
 
   Ref<Button> unlockUnitButton;
@@ -39,7 +41,9 @@ class UnlockUnitView final : public Component {
   Ref<Image> icon;
   Ref<Label> unitPriceLabel;
   Ref<Label> unitNameLabel;
+  EraId eraId{};
   game::UnitType unitType{};
+  TeamId teamId{};
   game::Price price;
 };
 

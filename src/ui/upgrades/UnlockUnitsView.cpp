@@ -12,9 +12,15 @@
 
 namespace game {
 
+void UnlockUnitsView::Init() { currentEraId = Shared<RuntimeData>::Get().PlayerEraId(); }
+
+void UnlockUnitsView::CreateUnitsUiIfEmpty() {
+  if (unlockUnitViews.empty()) CreateUnlockUnitViews(currentEraId);
+}
+
 void UnlockUnitsView::UpdateView() {
   const EraId era = Shared<RuntimeData>::Get().PlayerEraId();
-  if (unlockUnitViews.empty() || era != currentEraId) CreateUnlockUnitViews(era);
+  if (era != currentEraId) CreateUnlockUnitViews(era);
   for (const auto& entry : unlockUnitViews) {
     if (Contains(Shared<SaveData>::Get().UnlockedUnits, entry->UnitType())) {
       entry->Unlock();
@@ -24,27 +30,29 @@ void UnlockUnitsView::UpdateView() {
   }
 }
 
-void UnlockUnitsView::Shutdown() {
+void UnlockUnitsView::DestroyUnlockUnitViews() {
   Object().DestroyChildren();
   unlockUnitViews.clear();
 }
 
 void UnlockUnitsView::CreateUnlockUnitViews(EraId era) {
-  Shutdown();
+  DestroyUnlockUnitViews();
   currentEraId = era;
   const EraData& data = Shared<ErasData>::Get()[era];
   for (UnitType type : data.UnitsTypes) {
     auto& entry = unlockUnitViewPrefab->Instantiate<UnlockUnitView>(&Object());
-    entry.Init(era, type, data.GetUnlockPrice(type));
-    entry.OnPress.Subscribe(*this, [this](const UnlockUnitView& pressed) { Buy(pressed); });
+    entry.Init(era, type, TeamId::Player, data.GetUnlockPrice(type));
+    entry.OnPress.Subscribe(*this, [this](EraId, UnitType pressed, TeamId, const Price& price) {
+      BuyUnitView_OnPress(pressed, price);
+    });
     unlockUnitViews.emplace_back(entry);
   }
 }
 
-void UnlockUnitsView::Buy(const UnlockUnitView& entry) {
-  if (!BuyHelper::TryBuy(entry.Price())) return SoundHelper::PlayUiSound(SoundId::UiButtonBlock);
+void UnlockUnitsView::BuyUnitView_OnPress(UnitType unitType, const Price& price) {
+  if (!BuyHelper::TryBuy(price)) return SoundHelper::PlayUiSound(SoundId::UiButtonBlock);
   SoundHelper::PlayUiSound(SoundId::Hover);
-  Shared<SaveData>::Get().UnlockedUnits.push_back(entry.UnitType());
+  Shared<SaveData>::Get().UnlockedUnits.push_back(unitType);
   Post(UpdateCurrentUnitsRequest{});
   UpdateView();
 }

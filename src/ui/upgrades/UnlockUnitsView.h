@@ -5,6 +5,7 @@
 #include "core/Prelude.h"
 #include "engine/scene/Component.h"
 #include "flow/data/EraId.h"
+#include "flow/data/Price.h"
 
 namespace engine {
 class Template;
@@ -19,14 +20,17 @@ class UnlockUnitsView final : public Component {
  public:
   STORED_FIELDS(unlockUnitViewPrefab)
 
-  /// Builds the entries first when there are none for the player's era.
+  /// Builds no entries yet.
+  void Init();
+  void Shutdown() { DestroyUnlockUnitViews(); }
+  void CreateUnitsUiIfEmpty();
+  /// Builds the entries anew first when the player's era has changed.
   void UpdateView();
-  /// Destroys the entries.
-  void Shutdown();
 
  private:
   void CreateUnlockUnitViews(EraId era);
-  void Buy(const UnlockUnitView& entry);
+  void DestroyUnlockUnitViews();
+  void BuyUnitView_OnPress(UnitType unitType, const Price& price);
 
   const Template* unlockUnitViewPrefab = nullptr;
   std::vector<Ref<UnlockUnitView>> unlockUnitViews;

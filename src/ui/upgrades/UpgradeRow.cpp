@@ -1,14 +1,11 @@
 #include "ui/upgrades/UpgradeRow.h"
 
-#include "core/entities/EntityExtensions.h"
-#include "economy/upgrades/ApplyUpgradeRequest.h"
 #include "economy/upgrades/UpgradesData.h"
 #include "economy/upgrades/UpgradesHelper.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flow/state/BuyHelper.h"
-#include "presentation/sound/SoundHelper.h"
 #include "ui/localization/LocalizationSheets.h"
 #include "ui/widgets/PriceLook.h"
 #include "ui/widgets/UpgradeButton.h"
@@ -23,8 +20,8 @@ void UpgradeRow::Init(EraId era, game::UpgradeType type) {
   Object().Name = ToString(type);
   upgradeIcon->Sprite = Shared<UpgradesData>::Get().Get(era, type).Icon();
   upgradeIcon->SetNativeSize();
-  improveButton->OnPress.Subscribe(*this, [this] { Improve(); });
-  improveButton->OnRelease.Subscribe(*this, [this] { UpdateView(); });
+  improveButton->OnPress.Subscribe(*this, [this] { ImproveButton_OnPress(); });
+  improveButton->OnRelease.Subscribe(*this, [this] { ImproveButton_OnRelease(); });
   UpdateView();
 }
 
@@ -38,14 +35,6 @@ void UpgradeRow::UpdateView() {
   const std::optional<Price> price = UpgradesHelper::TryGetNextLevelPrice(eraId, upgradeType);
   nextUpgradePriceLabel->SetText(price ? price->ToString() : MaxText);
   if (price) ShowAffordable(*improveButton, *nextUpgradePriceLabel, BuyHelper::IsEnoughResources(*price));
-}
-
-void UpgradeRow::Improve() {
-  if (!UpgradesHelper::TryBuyUpgrade(eraId, upgradeType))
-    return SoundHelper::PlayUiSound(SoundId::UiButtonBlock);
-  UpdateView();
-  Post(ApplyUpgradeRequest{upgradeType});
-  SoundHelper::PlayUiSound(SoundId::Hover);
 }
 
 }  // namespace game

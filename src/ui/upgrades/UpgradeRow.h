@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/upgrades/UpgradeType.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "flow/data/EraId.h"
 
@@ -19,6 +20,7 @@ class UpgradeRow final : public Component {
   STORED_FIELDS(levelLabel, upgradeNameLabel, upgradeValueLabel, nextUpgradePriceLabel, upgradeIcon,
                 improveButton)
 
+  static constexpr std::string_view PricePrefixText = "Improve";
   static constexpr std::string_view MaxText = "Max";
 
   void Init(EraId era, game::UpgradeType type);
@@ -27,8 +29,13 @@ class UpgradeRow final : public Component {
   game::UpgradeType UpgradeType() const { return upgradeType; }
   UpgradeButton& ImproveButton() const;
 
+  /// Once for the press and for each repeat while the button is held; and when it is let go.
+  Event<UpgradeRow&, EraId, game::UpgradeType> OnImprovePress;
+  Event<UpgradeRow&, EraId, game::UpgradeType> OnImproveRelease;
+
  private:
-  void Improve();
+  void ImproveButton_OnPress() { OnImprovePress.Raise(*this, eraId, upgradeType); }
+  void ImproveButton_OnRelease() { OnImproveRelease.Raise(*this, eraId, upgradeType); }
 
   Ref<Label> levelLabel;
   Ref<Label> upgradeNameLabel;

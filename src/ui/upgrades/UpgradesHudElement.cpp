@@ -1,6 +1,9 @@
 #include "ui/upgrades/UpgradesHudElement.h"
 
+#include "core/entities/EntityExtensions.h"
 #include "core/utilities/Collections.h"
+#include "economy/upgrades/ApplyUpgradeRequest.h"
+#include "economy/upgrades/UpgradesHelper.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -8,6 +11,7 @@
 #include "flow/data/UiData.h"
 #include "flow/save/SaveData.h"
 #include "flow/state/BuyHelper.h"
+#include "presentation/sound/SoundHelper.h"
 #include "ui/evolution/Evolution.h"
 #include "ui/upgrades/UnlockUnitsView.h"
 #include "ui/upgrades/UpgradeRow.h"
@@ -29,10 +33,20 @@ bool IsMapWorthALook() {
          (IsMapUnlocked() && !HoldsMap(Shared<SaveData>::Get().FirstControlItemsOpen));
 }
 
+void ImproveButton_OnPress(UpgradeRow& row, EraId era, UpgradeType type) {
+  if (!UpgradesHelper::TryBuyUpgrade(era, type)) return SoundHelper::PlayUiSound(SoundId::UiButtonBlock);
+  row.UpdateView();
+  Post(ApplyUpgradeRequest{type});
+  SoundHelper::PlayUiSound(SoundId::Hover);
+}
+
+void ImproveButton_OnRelease(UpgradeRow& row, EraId, UpgradeType) { row.UpdateView(); }
+
 }  // namespace
 
 void UpgradesHudElement::Init() {
   HudElement::Init();
+  unlockUnitsView->Init();
   CreateUpgradeRows();
   OnClick(WhileInited(), *evolveButton, ToggleLevelsMap);
 }
@@ -45,14 +59,15 @@ void UpgradesHudElement::Shutdown() {
 
 void UpgradesHudElement::Show() {
   HudElement::Show();
+  unlockUnitsView->CreateUnitsUiIfEmpty();
   KeepFresh(
-      WhileShown(), [this] { Refresh(); }, ResourceType::Gold);
+      WhileShown(), [this] { UpdateView(); }, ResourceType::Gold);
 }
 
 void UpgradesHudElement::Run() {
   if (runtimeData->PlayerEraId() == currentEraId) return;
   CreateUpgradeRows();
-  if (IsShown()) Refresh();
+  if (IsShown()) UpdateView();
 }
 
 UpgradeRow& UpgradesHudElement::TryGetUpgradeRow(UpgradeType type) const {
@@ -64,8 +79,11 @@ void UpgradesHudElement::CreateUpgradeRows() {
   DestroyUpgradeRows();
   currentEraId = runtimeData->PlayerEraId();
   for (UpgradeType type : orderUpgrades) {
-    upgradeRows.emplace_back(upgradeRowPrefab->Instantiate<UpgradeRow>(&upgradesParent->Object()));
-    upgradeRows.back()->Init(currentEraId, type);
+    auto& row = upgradeRowPrefab->Instantiate<UpgradeRow>(&upgradesParent->Object());
+    row.Init(currentEraId, type);
+    row.OnImprovePress.Subscribe(*this, ImproveButton_OnPress);
+    row.OnImproveRelease.Subscribe(*this, ImproveButton_OnRelease);
+    upgradeRows.emplace_back(row);
   }
 }
 
@@ -74,9 +92,13 @@ void UpgradesHudElement::DestroyUpgradeRows() {
   upgradeRows.clear();
 }
 
-void UpgradesHudElement::Refresh() {
-  unlockUnitsView->UpdateView();
+void UpgradesHudElement::UpdateAllUpgradeRows() {
   for (const auto& row : upgradeRows) row->UpdateView();
+}
+
+void UpgradesHudElement::UpdateView() {
+  unlockUnitsView->UpdateView();
+  UpdateAllUpgradeRows();
 
   warningPointer->CustomUpdate(IsMapWorthALook());
   const UiButtonVisualData& sprites = Shared<UiData>::Get().ButtonVisualData;

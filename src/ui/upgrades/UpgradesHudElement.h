@@ -28,6 +28,7 @@ class UpgradesHudElement final : public HudElement {
   void Shutdown() override;
   void Show() override;
   void Run() override;
+  void UpdateView() override;
 
   /// The row of that type, or else the first.
   UpgradeRow& TryGetUpgradeRow(UpgradeType type) const;
@@ -35,7 +36,7 @@ class UpgradesHudElement final : public HudElement {
  private:
   void CreateUpgradeRows();
   void DestroyUpgradeRows();
-  void Refresh();
+  void UpdateAllUpgradeRows();
 
   Ref<UnlockUnitsView> unlockUnitsView;
   std::vector<UpgradeType> orderUpgrades;

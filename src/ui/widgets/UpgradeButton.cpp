@@ -21,15 +21,15 @@ void UpgradeButton::OnClicked() {
 }
 
 void UpgradeButton::Fire() {
-  pressIndex = std::min(pressIndex + 1, PressCooldown.size() - 1);
-  currentPressCooldown = PressCooldown[pressIndex];
+  pressIndex = std::min(pressIndex + 1, pressCooldownCount - 1);
+  currentPressCooldown = pressCooldown[pressIndex];
   Clicked.Raise();
   OnPress.Raise();
 }
 
 void UpgradeButton::LetGo() {
   pressIndex = 0;
-  currentPressCooldown = PressCooldown[0];
+  currentPressCooldown = pressCooldown[0];
 }
 
 }  // namespace game

@@ -17,7 +17,8 @@ class UpgradeButton final : public Button {
   Event<> OnRelease;
 
  private:
-  static constexpr std::array PressCooldown{0.0f, 0.5f, 0.35f, 0.25f, 0.1f};
+  static constexpr std::array pressCooldown{0.0f, 0.5f, 0.35f, 0.25f, 0.1f};
+  static constexpr std::size_t pressCooldownCount = pressCooldown.size();
 
   void OnFrame() override;
   void OnClicked() override;
@@ -26,7 +27,7 @@ class UpgradeButton final : public Button {
   void Fire();
   void LetGo();
 
-  float currentPressCooldown = PressCooldown[0];
+  float currentPressCooldown = pressCooldown[0];
   std::size_t pressIndex = 0;
 };
 

@@ -135,6 +135,16 @@ TEST_F(EvolutionTest, EvolvingRevealsAnEraAndKeepsOnlyTheGems) {
   EXPECT_EQ(Runtime().UpgradeLevels[UpgradeType::BaseHealth], 0);
 }
 
+TEST_F(EvolutionTest, AMapThatFadesAwayTakesNoTouch) {
+  StartAt(0, 0, 1e9);
+  Press("MapTab", 0, 2);
+  const Vec2 evolve = player.WaitFor(Target::Object("EvolveNow")).TouchPoint.value();
+  player.Tap(Target::Object("CloseMap"));
+  player.Tap(evolve);
+  RunSeconds(5);
+  EXPECT_EQ(Save().PlayerEraIndex, 0);
+}
+
 TEST_F(EvolutionTest, ARestartInTheRevealLosesNothing) {
   StartAt(0, 0, 1e9);
   Press("MapTab");

@@ -1,5 +1,8 @@
+#include "battle/units/UnitData.h"
+#include "economy/eras/ErasData.h"
 #include "flow/save/SettingsData.h"
 #include "sdk/PublisherTest.h"
+#include "ui/localization/LocalizationSheets.h"
 
 namespace game {
 namespace {
@@ -31,7 +34,7 @@ TEST_F(SettingsScreenTest, EachSwitchTakesEffectAtOnceAndSurvivesAKill) {
   EXPECT_EQ(Volume("AmbientVolume"), 0);
 }
 
-TEST_F(SettingsScreenTest, TheArrowsChooseEnglishAndTheLinksOpen) {
+TEST_F(SettingsScreenTest, TheArrowsGoRoundBothLanguagesAndTheLinksOpen) {
   platform.Settings.Language = "ru";
   Start();
   Tap("OpenSettings");
@@ -41,9 +44,24 @@ TEST_F(SettingsScreenTest, TheArrowsChooseEnglishAndTheLinksOpen) {
   Tap("PreviousLanguage");
   EXPECT_TRUE(Shows("Settings"));
   Tap("NextLanguage");
-  EXPECT_EQ(Shared<SettingsData>::Get().SelectedLanguage, "en");
+  EXPECT_EQ(Shared<SettingsData>::Get().SelectedLanguage, "ru");
   Tap("Close");
   EXPECT_EQ(Ui().CurrentScreenType(), UiScreenType::None);
+}
+
+TEST_F(SettingsScreenTest, TheOpenPanelFollowsTheLanguage) {
+  StartFrom(R"("OpenedControlItems": [120, 151])");
+  const auto expectTranslated = [this](const std::string& tab, const std::string& key) {
+    Tap(tab);
+    const std::string before = Translate(key);
+    player.WaitFor(Target::Text(before));
+    for (const char* button : {"OpenSettings", "NextLanguage", "Close"}) Tap(button);
+    RunSeconds(1);
+    EXPECT_FALSE(Shows(before)) << tab;
+    EXPECT_TRUE(Shows(Translate(key))) << tab;
+  };
+  expectTranslated("UpgradesTab", Runtime().CurrentUnits().front().UnitData->Name);
+  expectTranslated("MapTab", NextEra()->Name);
 }
 
 }  // namespace

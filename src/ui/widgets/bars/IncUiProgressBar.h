@@ -11,6 +11,7 @@ class IncUiProgressBar final : public RangedProgressBar {
   /// The fraction of `factor` is clamped to the range.
   void UpdateFill(float factor, bool immediately);
   void SetProgressBarFill(float value);
+  Image& ProgressImage() const { return ProgressBarImage(); }
 
   Event<IncUiProgressBar&> OnStepFill;
   Event<IncUiProgressBar&> OnFillEnd;

@@ -7,6 +7,14 @@
 
 namespace game {
 
+namespace {
+
+constexpr float HighlightScale = 1.5f;
+constexpr float HighlightSeconds = 0.2f;
+constexpr float HighlightPause = 0.1f;
+
+}  // namespace
+
 void MultiplyBar::Init() {
   speedCurveTime = arrowSpeedCurve.Keys.empty() ? 0 : arrowSpeedCurve.Keys.back().x;
   for (const auto& section : sections) section.MultiplierTextTransform->Object().SetLocalScale(Vec3(1));
@@ -43,9 +51,9 @@ const MultiplyBarSection& MultiplyBar::SectionUnderArrow() const {
 void MultiplyBar::Highlight(SceneObject& text) {
   multiplyTextHighlightSequence.CompleteAndKill();
   multiplyTextHighlightSequence = NewSequence(*this)
-                                      .Append(TweenScale(text, 1.5f, 0.2f))
-                                      .AppendInterval(0.1f)
-                                      .Append(TweenScale(text, 1, 0.2f))
+                                      .Append(TweenScale(text, HighlightScale, HighlightSeconds))
+                                      .AppendInterval(HighlightPause)
+                                      .Append(TweenScale(text, 1, HighlightSeconds))
                                       .Looped(2);
 }
 

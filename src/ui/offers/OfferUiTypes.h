@@ -2,11 +2,10 @@
 
 namespace engine {
 class TypeRegistry;
-}
+}  // namespace engine
 
 namespace game {
 
-/// The result screen, the boosters, the offers and the settings.
 void RegisterOfferUiTypes(engine::TypeRegistry& types);
 
 }  // namespace game

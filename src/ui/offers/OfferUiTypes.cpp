@@ -1,13 +1,11 @@
-#include "ui/OfferUiTypes.h"
+#include "ui/offers/OfferUiTypes.h"
 
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Loading.h"
-#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
-#include "ui/boosters/EnergyBoosterHudElement.h"
-#include "ui/boosters/TimeSpeedHudElement.h"
 #include "ui/offers/FreeCashOfferItemHud.h"
 #include "ui/offers/FreeCashScreen.h"
 #include "ui/offers/InterstitialShowScreen.h"
@@ -16,16 +14,11 @@
 #include "ui/offers/WidgetsHudElement.h"
 #include "ui/offers/X2ProfitOfferItemHud.h"
 #include "ui/offers/X2ProfitScreen.h"
-#include "ui/result/ResultScreen.h"
-#include "ui/settings/SettingsHudElement.h"
-#include "ui/settings/SettingsScreen.h"
-#include "ui/widgets/bars/MultiplyBar.h"
 #include "ui/widgets/bars/UIProgressBar.h"
 
 namespace game {
 
 void RegisterOfferUiTypes(TypeRegistry& types) {
-  types.Add<ResultScreen, EnergyBoosterHudElement, TimeSpeedHudElement, SettingsHudElement, SettingsScreen>();
   types.Add<WidgetsHudElement, FreeCashOfferItemHud, X2ProfitOfferItemHud, FreeCashScreen, X2ProfitScreen,
             OfflineRewardScreen, InterstitialShowScreen, OpenResourceScreen, OpenResourceItem>();
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "core/Prelude.h"
+#include "engine/base/BigDouble.h"
+#include "flow/data/ResourceType.h"
+
+namespace game {
+
+/// The number of the resource's icon in rich text.
+int SpriteIndexOf(ResourceType type);
+
+/// Rich text: the resource's icon, then the amount in its short form.
+std::string AmountText(ResourceType type, BigDouble amount);
+
+/// "01:35"; whole hours are not shown.
+std::string ToClockFormat(float seconds);
+
+}  // namespace game
