@@ -7,7 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "flow/startup/SharedDataInitializer.h"
-#include "ui/offers/OfferTexts.h"
+#include "ui/widgets/AmountTexts.h"
 
 namespace game {
 

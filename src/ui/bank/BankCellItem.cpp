@@ -70,6 +70,7 @@ void BankCellItem::OnEnable() {
 
 void BankCellItem::UpdateView() {
   UpdateValueLabel();
+  if (priceLabel) priceLabel->SetText(PriceText(shopItem->CostValue()));
   UpdateFirstPurchase();
   UpdateAffordability();
 }

@@ -14,9 +14,10 @@
 namespace game {
 
 bool UpgradesControlPanelItem::HasNews() const {
+  constexpr UpgradeType upgradeTypes[] = {UpgradeType::BaseHealth, UpgradeType::FoodGenerating};
   const EraId era = Shared<RuntimeData>::Get().PlayerEraId();
-  return UpgradesHelper::CanBuyUpgrade(era, UpgradeType::BaseHealth) ||
-         UpgradesHelper::CanBuyUpgrade(era, UpgradeType::FoodGenerating);
+  return std::ranges::any_of(upgradeTypes,
+                             [era](UpgradeType type) { return UpgradesHelper::CanBuyUpgrade(era, type); });
 }
 
 void BankControlPanelItem::Init() {

@@ -14,8 +14,8 @@
 #include "flow/state/AnimationKeys.h"
 #include "ui/currency/UiCollectCurrencyService.h"
 #include "ui/localization/LocalizationSheets.h"
-#include "ui/offers/OfferTexts.h"
 #include "ui/quests/QuestLook.h"
+#include "ui/widgets/AmountTexts.h"
 #include "ui/widgets/Bindings.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 #include "engine/ui/Label.h"
 #include "flow/save/SaveData.h"
 #include "ui/localization/LocalizationSheets.h"
-#include "ui/offers/OfferTexts.h"
 #include "ui/quests/QuestLook.h"
+#include "ui/widgets/AmountTexts.h"
 
 namespace game {
 namespace {
