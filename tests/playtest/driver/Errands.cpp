@@ -105,13 +105,13 @@ bool Errands::Press(const std::string& tab, const std::string& button) {
   return isPressed;
 }
 
-/// Takes what is free, and spends gems on the cheapest chest.
+/// Takes the free gems and gold, and spends gems on the cheapest chest.
 bool Errands::VisitBank() {
   const auto& shop = Shared<ShopService>::Get();
-  for (const auto& [type, item] : shop.ShopItemsSet) {
-    const bool isWanted =
-        item->CostValue().CostType() == CostType::Free || type == ShopItemType::RewardChestSilver;
-    if (isWanted && item->IsAvailable() && shop.CanPurchase(item->CostValue(), *item)) {
+  using enum ShopItemType;
+  for (ShopItemType type : {HardCurrency1, FreeSoftCurrency, RewardChestSilver}) {
+    const BaseShopItem* item = shop.ShopItemsSet[type];
+    if (item->IsAvailable() && shop.CanPurchase(item->CostValue(), *item)) {
       return Press("Bank", ToString(type));
     }
   }
