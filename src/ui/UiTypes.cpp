@@ -14,6 +14,7 @@
 #include "ui/result/ResultUiTypes.h"
 #include "ui/settings/SettingsUiTypes.h"
 #include "ui/upgrades/UpgradesTypes.h"
+#include "ui/narrative/NarrativeTypes.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& types) {
   RegisterQuestUiTypes(types);
   RegisterUpgradesTypes(types);
   RegisterEvolutionTypes(types);
+  RegisterNarrativeTypes(types);
 }
 
 }  // namespace game

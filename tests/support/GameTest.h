@@ -29,6 +29,7 @@ class GameTest : public testing::Test {
       data.Write("Preferences.json", R"({"cmpConsent": 0, "isEeu": 0, "termsOfServiceConsent": 1})");
     }
     Launch();
+    if (!isNewcomer) SkipTutorial();
     AwaitGameMode();
   }
   void Launch() { player.Launch(); }
@@ -69,6 +70,8 @@ class GameTest : public testing::Test {
   static RuntimeData& Runtime() { return Shared<RuntimeData>::Get(); }
   static SaveData& Save() { return Shared<SaveData>::Get(); }
 
+  /// Set before the start, it lets the tutorial play and leaves the tabs locked.
+  bool isNewcomer = false;
   LogCapture log;
   TemporaryFolder data;
   TemporaryFolder assets;
@@ -76,6 +79,18 @@ class GameTest : public testing::Test {
   playtest::Playtest player{{.DataFolder = data.Path}, {assets.Path}};
   HeadlessPlatform& platform = player.Device;
   std::optional<Application>& application = player.Game;
+
+ private:
+  /// Marks every sequence as done and, unless the save names the open tabs, opens them all.
+  void SkipTutorial() {
+    using enum HudElementType;
+    RunUntil(Shared<SaveData>::Has);
+    for (SequenceId id : EnumValues<SequenceId>()) {
+      if (id != SequenceId::None) Save().NarrativeProgress.CompletedSequencesIds.insert(id);
+    }
+    auto& tabs = Save().OpenedControlItems;
+    if (tabs.empty()) tabs = {Upgrades, LevelMap, Bank, Cards, Dungeons};
+  }
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/TouchRouter.h"
 #include "flow/state/RuntimeData.h"
 #include "ui/screens/UiService.h"
+#include "ui/narrative/NarrativeInputLocker.h"
 
 namespace game {
 namespace {
@@ -33,7 +34,7 @@ void MainGameplayPlayerInputSystem::Destroy(EcsSystems&) {
 
 void MainGameplayPlayerInputSystem::Run(EcsSystems&) {
   RemoveAllComponents<TapEvent>(*tapEvents);
-  if (!Shared<UiService>::Get().IsInputEnabled()) return;
+  if (!Shared<UiService>::Get().IsInputEnabled() || Shared<NarrativeInputLocker>::Get().IsLocked()) return;
 
   const std::vector<Touch>& touches = Input::Get().Touches();
   PlayerInput& input = *FindComponent<PlayerInput>(inputPackedEntity);

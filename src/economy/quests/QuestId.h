@@ -8,4 +8,6 @@ NAMED_ENUM(QuestId, None = 0, CollectGold = 1, CollectMeat = 2, WatchAd = 10, Sp
            SpawnMelee = 22, SpawnHeavy = 23, DefeatAny = 30, DefeatMelee = 31, DefeatRanged = 32,
            DefeatHeavy = 33);
 
+using QuestIdComparer = EnumComparer<QuestId>;
+
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "ui/hud/HudService.h"
 #include "ui/screens/UiService.h"
 #include "ui/screens/WorldSpaceUiService.h"
+#include "ui/narrative/NarrativeSequence.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ void EcsGameplayController::PublishSceneData() const {
   LevelDataProvider& levelDataProvider = scenes.Require<LevelDataProvider>();
   levelDataProvider.Init();
   Shared<LevelDataProvider>::Set(levelDataProvider);
+  Shared<NarrativeData>::Set(scenes.Find<NarrativeData>());
 }
 
 void EcsGameplayController::CreateWorld() {

@@ -79,6 +79,7 @@
 #include "presentation/sound/SoundSystem.h"
 #include "ui/hud/MainGameplayUiFlowSystem.h"
 #include "ui/hud/UndeadGameplayUiFlowSystem.h"
+#include "ui/narrative/NarrativeSystem.h"
 
 namespace game {
 
@@ -120,6 +121,7 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<CameraShakeSystem>();                         // 34
   systems.Add<EnergyBoosterSystem>();                       // 35
   systems.Add<TimeSpeedEffectSystem>();                     // 36
+  systems.Add<NarrativeSystem>();                           // 37
   systems.Add<DailyQuestsSystem>();                         // 38
   systems.Add<QuestsSystem>();                              // 39
   systems.Add<SpeedModifierSystem>();                       // 40
@@ -193,6 +195,7 @@ void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& syst
   systems.Add<BuildingSystem>();                            // 25
   systems.Add<CameraShakeSystem>();                         // 26
   systems.Add<TimeSpeedEffectSystem>();                     // 27
+  systems.Add<NarrativeSystem>();                           // 28
   systems.Add<SpeedModifierSystem>();                       // 29
   systems.Add<NavigationAgentMovementSystem>();             // 30
   systems.Add<LinearMovementSystem>();                      // 31

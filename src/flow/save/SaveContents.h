@@ -16,6 +16,7 @@
 #include "engine/base/OrderedMap.h"
 #include "flow/data/ResourceType.h"
 #include "ui/narrative/SequenceId.h"
+#include "engine/base/Ref.h"
 
 /// The records inside `SaveData`. The stored fields, with their names and order, are the file's format.
 namespace game {
@@ -99,7 +100,7 @@ struct NarrativeProgress {
   STORED_FIELDS(CompletedQuestsIdsList, CompletedSequencesIdsList, IsNarrativeChainInProgress)
 
   std::set<QuestId> CompletedQuestsIds;
-  NarrativeSequence* ActiveSequence = nullptr;
+  Ref<NarrativeSequence> ActiveSequence;
   int CurrentActionIndex = 0;
   /// The live form of `CompletedSequencesIdsList`.
   std::set<SequenceId> CompletedSequencesIds;

@@ -31,6 +31,8 @@
 #include "ui/screens/WorldSpaceUiService.h"
 #include "ui/transitions/TitleScreen.h"
 #include "ui/widgets/TutorialOverlay.h"
+#include "ui/narrative/NarrativeInputLocker.h"
+#include "ui/narrative/pointers/WorldUiTutorialCamera.h"
 
 namespace game {
 namespace {
@@ -124,6 +126,8 @@ Routine InitServices::Execute(const InitOperationsProgress&) {
   Register<UiService>();                                        // 15
   Register<HudService>(Inactive::Include);                      // 16
   Register<WorldSpaceUiService>();                              // 17
+  Register<NarrativeInputLocker>(Inactive::Include);            // 18
+  Register<WorldUiTutorialCamera>(Inactive::Include);           // 19
   Register<WorldUiTutorialOverlay>(Inactive::Include);          // 20
   Register<UiTutorialOverlay>(Inactive::Include);               // 21
   // clang-format on

@@ -139,7 +139,12 @@ void UiService::SetInputEnabled(bool isOn) {
 }
 
 void UiService::RegisterTutorialButton(TutorialButtonId id, Button& button) {
-  if (!TutorialButtons.Contains(id)) TutorialButtons.Add(id, button);
+  if (!FindTutorialButton(id)) TutorialButtons.Set(id, button);
+}
+
+Button* UiService::FindTutorialButton(TutorialButtonId id) const {
+  const Ref<Button>* button = TutorialButtons.Find(id);
+  return button ? button->Get() : nullptr;
 }
 
 }  // namespace game

@@ -60,11 +60,13 @@ class UiService final : public Component {
   bool IsInputEnabled() const { return isInputEnabled; }
   void SetInputEnabled(bool isOn);
 
-  /// The first registration of an id wins.
+  /// Null when no living button has the id.
+  Button* FindTutorialButton(TutorialButtonId id) const;
+  /// The first registration of an id wins, for as long as its button lives.
   void RegisterTutorialButton(TutorialButtonId id, Button& button);
   void UnregisterTutorialButton(TutorialButtonId id) { TutorialButtons.Remove(id); }
 
-  OrderedMap<TutorialButtonId, Ref<Button>> TutorialButtons;
+  OrderedMap<TutorialButtonId, Ref<Button>, TutorialButtonIdComparer> TutorialButtons;
 
  private:
   void OnLoaded() override;

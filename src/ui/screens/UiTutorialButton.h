@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// Marks a button of a screen as one that the tutorial can point at.
+/// Marks a button as one that the tutorial can point at. Those of the screens are registered with them, and
+/// those of the HUD when they first show.
 class UiTutorialButton final : public Component {
  public:
   STORED_FIELDS(TutorialButtonId)
@@ -16,6 +17,9 @@ class UiTutorialButton final : public Component {
 
   game::TutorialButtonId TutorialButtonId{};
   Ref<engine::Button> Button;
+
+ private:
+  void OnEnable() override;
 };
 
 }  // namespace game

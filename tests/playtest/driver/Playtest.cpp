@@ -5,6 +5,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "core/entities/Filter.h"
+#include "core/entities/HybridEntity.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "flow/save/SaveContents.h"
+#include "flow/state/RuntimeData.h"
+#include "ui/narrative/pointers/TutorialPointers.h"
 
 namespace playtest {
 
@@ -152,6 +159,21 @@ void Playtest::ScrollTowards(const UiSighting& hidden) {
   Vec2 way = glm::clamp(window.Center() - hidden.ScreenRect.Center(), -reach, reach);
   (hidden.HiddenBy->IsHorizontal ? way.y : way.x) = 0;
   Drag(window.Center() - way / 2.0f, window.Center() + way / 2.0f);
+}
+
+std::optional<Vec2> Playtest::SeeFinger() const {
+  game::Filter<game::UiTutorialFinger> fingers;
+  if (fingers->IsEmpty()) return std::nullopt;
+  const Vec3 tip = game::ObjectOf(fingers->First()).Position();
+  return Vec2(game::Shared<game::RuntimeData>::Get().UiCamera->WorldToScreen(tip));
+}
+
+bool Playtest::FollowTutorial() {
+  const auto* narrative = game::Shared<game::NarrativeProgress>::Find();
+  if (!narrative || !narrative->ActiveSequence) return false;
+  if (TryTap(Target::Object("ContinueDialog"))) return true;
+  if (const std::optional<Vec2> tip = SeeFinger()) Tap(*tip);
+  return true;
 }
 
 void Playtest::SaveScreenshot(const std::filesystem::path& pngFile) const {

@@ -58,6 +58,11 @@ class Playtest {
   /// Down for one frame.
   void PressKey(engine::KeyCode key);
 
+  /// Where the tutorial's finger points on the screen, if it shows.
+  std::optional<engine::Vec2> SeeFinger() const;
+  /// Taps the guide's line or what the finger points at, if either shows. False when no lesson is under way.
+  bool FollowTutorial();
+
   void SaveScreenshot(const std::filesystem::path& pngFile) const;
   void MoveClock(double hours);
   void PauseAndResume();
