@@ -136,7 +136,7 @@ struct QuestsProgress {
 
   BaseQuestData* ActiveBaseQuestData = nullptr;
   /// The live form of `ProgressSaveData`.
-  OrderedMap<QuestId, QuestProgressData> ProgressDataSet;
+  OrderedMap<QuestId, QuestProgressData, QuestIdComparer> ProgressDataSet;
   std::vector<QuestId> VisibleQuestIds;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "flow/data/UiData.h"
 #include "ui/narrative/pointers/WorldUiTutorialCamera.h"
+#include "ui/widgets/TutorialOverlay.h"
 
 namespace game {
 
@@ -57,6 +58,8 @@ void PointerAction::Wag(UiRect& rectangle, Vec2 way) {
 SceneObject& PointerAction::ShowWorldFinger(SceneObject& parent, Vec3 localPosition) {
   SceneObject& object = ProduceFinger(PrefabId::WorldUiTutorialFinger, parent, localPosition).Object();
   Wag(UiRect::Of(object), WorldFingerWay);
+  // Hiding anew drops the order of an earlier pointer to switch the camera off when its dimming has faded.
+  Shared<WorldUiTutorialOverlay>::Get().Hide();
   Shared<WorldUiTutorialCamera>::Get().Enable();
   return object;
 }
