@@ -22,7 +22,7 @@ constexpr float BubbleShownY = 370;
 constexpr float BubbleHiddenY = -500;
 
 std::string WithLineBreaks(std::string text) {
-  for (std::size_t at = 0; (at = text.find("\\n", at)) != text.npos;) text.replace(at, 2, "\n");
+  for (std::size_t at = 0; (at = text.find("\\n", at)) != text.npos;) text.erase(at, 1)[at] = '\n';
   return text;
 }
 

@@ -72,7 +72,7 @@ bool Errands::AnswerDialogs() {
     };
     if (std::ranges::any_of(sightings, isIt) && game.TryTap(Target::Object(name))) return true;
   }
-  return false;
+  return game.FollowTutorial();
 }
 
 bool Errands::DoNext() {
