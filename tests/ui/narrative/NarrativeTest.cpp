@@ -11,6 +11,7 @@
 #include "ui/narrative/NarrativeInputLocker.h"
 #include "ui/narrative/NarrativeSequence.h"
 #include "ui/narrative/pointers/WorldUiTutorialCamera.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 namespace {
@@ -148,6 +149,16 @@ TEST_F(NarrativeTest, PointersWithoutAButtonFinish) {
   RunFrames(3);
   EXPECT_TRUE(HasEnded());
   EXPECT_EQ(log.Count("has no button"), 4);
+}
+
+TEST_F(NarrativeTest, APointerGivesUpOnAButtonThatStaysSwitchedOff) {
+  Tell({Sequence("SpawnUnit", Cancelable, R"("UiTutorialButtonAction": {"ButtonId": "StartBattle"})")});
+  Named("StartBattleButton").GetComponent<Button>().IsInteractable = false;
+  SetDue(true);
+  RunSeconds(2);
+  EXPECT_FALSE(HasEnded());
+  RunSeconds(2);
+  EXPECT_TRUE(HasEnded());
 }
 
 TEST_F(NarrativeTest, WorldPointersWaitForTheirButtonAndTheirObject) {

@@ -1,6 +1,7 @@
 #include "ui/narrative/pointers/ButtonPointerAction.h"
 
 #include "core/Shared.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,8 @@ namespace game {
 namespace {
 
 constexpr float LiftDelaySeconds = 0.1f;
+/// Longer than a tab takes to unlock.
+constexpr float PatienceSeconds = 3;
 
 void Lift(Canvas& canvas) {
   canvas.OverrideSorting = true;
@@ -37,6 +40,7 @@ void Lower(SceneObject& button) {
 
 void ButtonPointerAction::OnStart() {
   isClicked = false;
+  switchedOffSeconds = 0;
   tutorialButton = FindButton();
   isPointing = tutorialButton && tutorialButton->IsRunning();
   if (!isPointing) return;
@@ -47,13 +51,19 @@ void ButtonPointerAction::OnStart() {
 
 bool ButtonPointerAction::Execute() {
   if (!isClicked) {
-    if (tutorialButton && tutorialButton->IsRunning()) return false;
+    if (IsWorthWaiting()) return false;
     LogWarning("The tutorial pointer at {} has no button", Object().Path());
   } else if (!AnalyticKey.empty()) {
     Shared<GameAnalyticsService>::Get().SendEvent(fmt::format("{}_{}", AnalyticKeys::TutorialComplete, AnalyticKey));
   }
   Cleanup();
   return true;
+}
+
+bool ButtonPointerAction::IsWorthWaiting() {
+  if (!tutorialButton || !tutorialButton->IsRunning()) return false;
+  switchedOffSeconds = tutorialButton->IsInteractable ? 0 : switchedOffSeconds + FrameTime();
+  return switchedOffSeconds < PatienceSeconds;
 }
 
 void ButtonPointerAction::Cleanup() {

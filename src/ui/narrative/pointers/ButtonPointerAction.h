@@ -9,7 +9,7 @@ class Button;
 namespace game {
 
 /// Lifts a button above the dimming and the input lock, points at it, and is done when it has been clicked. It
-/// is also done when the button is missing or goes out of sight, so that it never waits for the impossible.
+/// is also done when the button is missing, goes out of sight or stays switched off, so that it never waits for the impossible.
 class ButtonPointerAction : public PointerAction {
  public:
   STORED_FIELDS_EXTENDING(PointerAction, Offset, IsFadeNeeded)
@@ -33,9 +33,12 @@ class ButtonPointerAction : public PointerAction {
 
  private:
   void Cleanup() final;
+  /// Asked once a frame.
+  bool IsWorthWaiting();
 
   Ref<Button> tutorialButton;
   Scope whilePointing;
+  float switchedOffSeconds = 0;
   bool isPointing = false;
   bool isClicked = false;
 };
