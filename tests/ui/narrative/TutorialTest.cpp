@@ -1,7 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "economy/upgrades/UpgradesHelper.h"
-#include "engine/ui/Button.h"
+#include "engine/base/Clock.h"
 #include "support/GameTest.h"
 #include "ui/controlpanel/ControlPanelHudElement.h"
 #include "ui/evolution/Evolution.h"

@@ -11,10 +11,12 @@ namespace game {
 void WorldUiTutorialButton::OnCreate() { Button = Object().GetComponent<engine::Button>(); }
 
 void WorldUiTutorialButton::OnFrame() {
-  if (isRegistered) return;
   const auto* group = Object().FindInParents<AlphaGroup>();
-  isRegistered = !group || group->IsInteractable;
-  if (isRegistered) Shared<UiService>::Get().RegisterTutorialButton(TutorialButtonId, *Button);
+  if (group && !group->IsInteractable) return;
+  // Every frame, because the registry is emptied while a scene starts.
+  auto& ui = Shared<UiService>::Get();
+  ui.RegisterTutorialButton(TutorialButtonId, *Button);
+  isRegistered = Button == ui.FindTutorialButton(TutorialButtonId);
 }
 
 void WorldUiTutorialButton::OnDisable() {
