@@ -116,7 +116,7 @@ class TutorialTrapLongTest : public TutorialTest, public testing::WithParamInter
       case Mishap::StrayTaps: return TapEverywhere();
       // The lock keeps a finger from these two, so they are forced.
       case Mishap::Settings: return Shared<UiService>::Get().ChangeActiveScreen(UiScreenType::Settings);
-      case Mishap::OtherTab: return ControlPanelHudElement::Get().ShowHudElement(HudElementType::Cards);
+      case Mishap::OtherTab: return ControlPanelHudElement::Get().ShowHudElement(HudElementType::QuestsPanel);
       case Mishap::IdleBattle: return RunUntil([] { return Runtime().GameplayState == GameplayState::Base; }, 600);
       case Mishap::NoGold: return SetGold(0);
       case Mishap::Pause: return player.PauseAndResume();
