@@ -9,12 +9,12 @@
 #include "ui/currency/CurrencyUiTypes.h"
 #include "ui/dungeon/DungeonUiTypes.h"
 #include "ui/evolution/EvolutionTypes.h"
+#include "ui/narrative/NarrativeTypes.h"
 #include "ui/offers/OfferUiTypes.h"
 #include "ui/quests/QuestUiTypes.h"
 #include "ui/result/ResultUiTypes.h"
 #include "ui/settings/SettingsUiTypes.h"
 #include "ui/upgrades/UpgradesTypes.h"
-#include "ui/narrative/NarrativeTypes.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TouchRouter.h"
 #include "flow/state/RuntimeData.h"
-#include "ui/screens/UiService.h"
 #include "ui/narrative/NarrativeInputLocker.h"
+#include "ui/screens/UiService.h"
 
 namespace game {
 namespace {

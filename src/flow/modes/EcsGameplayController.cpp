@@ -10,9 +10,9 @@
 #include "flow/state/SuspendSystem.h"
 #include "ui/currency/UiCollectCurrencyService.h"
 #include "ui/hud/HudService.h"
+#include "ui/narrative/NarrativeSequence.h"
 #include "ui/screens/UiService.h"
 #include "ui/screens/WorldSpaceUiService.h"
-#include "ui/narrative/NarrativeSequence.h"
 
 namespace game {
 

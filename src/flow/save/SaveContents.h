@@ -14,9 +14,9 @@
 #include "engine/base/BigDouble.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
 #include "flow/data/ResourceType.h"
 #include "ui/narrative/SequenceId.h"
-#include "engine/base/Ref.h"
 
 /// The records inside `SaveData`. The stored fields, with their names and order, are the file's format.
 namespace game {

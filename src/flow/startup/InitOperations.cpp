@@ -27,12 +27,12 @@
 #include "ui/currency/UiCollectCurrencyService.h"
 #include "ui/hud/HudService.h"
 #include "ui/localization/LocalizationService.h"
+#include "ui/narrative/NarrativeInputLocker.h"
+#include "ui/narrative/pointers/WorldUiTutorialCamera.h"
 #include "ui/screens/UiService.h"
 #include "ui/screens/WorldSpaceUiService.h"
 #include "ui/transitions/TitleScreen.h"
 #include "ui/widgets/TutorialOverlay.h"
-#include "ui/narrative/NarrativeInputLocker.h"
-#include "ui/narrative/pointers/WorldUiTutorialCamera.h"
 
 namespace game {
 namespace {

@@ -15,13 +15,14 @@ namespace game {
 
 struct DialogBubbleData;
 
-NAMED_ENUM(DialogBubbleHudElementState, None = 0, WaitingForStart = 1, ShowingText = 2, WaitingForContinue = 3,
-           NoMoreLines = 4);
+NAMED_ENUM(DialogBubbleHudElementState, None = 0, WaitingForStart = 1, ShowingText = 2,
+           WaitingForContinue = 3, NoMoreLines = 4);
 
 /// The guide and its speech bubble. One tap finishes the typing of a line, and one more asks for the next.
 class DialogBubbleHudElement final : public HudElement {
  public:
-  STORED_FIELDS_EXTENDING(HudElement, backImage, clickButton, characterTransform, dialogTransform, dialogueLabel)
+  STORED_FIELDS_EXTENDING(HudElement, backImage, clickButton, characterTransform, dialogTransform,
+                          dialogueLabel)
 
   /// The characters of UTF-8 text that lie outside its `<...>` tags.
   static int GetTextLenghtWithoutTags(std::string_view text);

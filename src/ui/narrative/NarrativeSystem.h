@@ -9,8 +9,8 @@ class NarrativeData;
 class NarrativeSequence;
 struct NarrativeProgress;
 
-/// Plays the scene's sequences, one at a time and one action step a frame. Nothing is saved while one runs, so
-/// a sequence that is interrupted starts over.
+/// Plays the scene's sequences, one at a time and one action step a frame. Nothing is saved while one runs,
+/// so a sequence that is interrupted starts over.
 class NarrativeSystem final : public UpdateSystem {
  public:
   void Init(EcsSystems& systems) override;

@@ -24,10 +24,11 @@
 namespace game {
 
 void RegisterNarrativeTypes(TypeRegistry& types) {
-  types.Add<NarrativeData, NarrativeSequence, NarrativeInputLocker, TriggersContainer, DialogBubbleHudElement>();
-  types.Add<GameStartedTrigger, BattleCountTrigger, ErasTrigger, GameplayStateTrigger, HudElementVisibilityTrigger,
-            SequenceCompletedTrigger, ObstacleCleanTrigger, ResourcesCountTrigger, TutorialButtonActiveTrigger,
-            AllScreensHideTrigger>();
+  types.Add<NarrativeData, NarrativeSequence, NarrativeInputLocker, TriggersContainer,
+            DialogBubbleHudElement>();
+  types.Add<GameStartedTrigger, BattleCountTrigger, ErasTrigger, GameplayStateTrigger,
+            HudElementVisibilityTrigger, SequenceCompletedTrigger, ObstacleCleanTrigger,
+            ResourcesCountTrigger, TutorialButtonActiveTrigger, AllScreensHideTrigger>();
   types.Add<SendAnalyticsEventAction, ChangeCameraTargetAction, WaitForCameraAction, DialogueAction,
             StartFlashingAction, StopFlashingAction, ChangeHudElementsAction, BeginNarrativeChainAction,
             EndNarrativeChainAction, DebugLogAction, WaitForSecondsAction, AddUnlockEventAction,

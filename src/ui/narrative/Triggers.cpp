@@ -9,7 +9,9 @@
 
 namespace game {
 
-bool BattleCountTrigger::IsTrue() const { return Shared<SaveData>::Get().ProfitableBattleCount >= battleCount; }
+bool BattleCountTrigger::IsTrue() const {
+  return Shared<SaveData>::Get().ProfitableBattleCount >= battleCount;
+}
 
 bool ErasTrigger::IsTrue() const {
   const SaveData& save = Shared<SaveData>::Get();

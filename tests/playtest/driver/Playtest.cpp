@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/Renderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
 #include "core/entities/Filter.h"
 #include "core/entities/HybridEntity.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "flow/save/SaveContents.h"
 #include "flow/state/RuntimeData.h"
 #include "ui/narrative/pointers/TutorialPointers.h"

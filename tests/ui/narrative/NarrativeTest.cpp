@@ -3,6 +3,7 @@
 #include "core/entities/HybridEntity.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "support/GameTest.h"
 #include "ui/controlpanel/ControlPanelHudElement.h"
@@ -11,7 +12,6 @@
 #include "ui/narrative/NarrativeInputLocker.h"
 #include "ui/narrative/NarrativeSequence.h"
 #include "ui/narrative/pointers/WorldUiTutorialCamera.h"
-#include "engine/ui/Button.h"
 
 namespace game {
 namespace {
@@ -22,12 +22,14 @@ class NarrativeTest : public GameTest {
   /// A sequence that is due while the player holds a gem. `components` are its actions and other triggers.
   static std::string Sequence(std::string_view id, std::string_view fields, std::string_view components) {
     return fmt::format(R"("{0}": {{"Components": {{"NarrativeSequence": {{"Id": "{0}" {1}}},
-        "ResourcesCountTrigger": {{"resourceType": "Gem", "value": 1}}, {2}}}}})", id, fields, components);
+        "ResourcesCountTrigger": {{"resourceType": "Gem", "value": 1}}, {2}}}}})",
+                       id, fields, components);
   }
 
   void Tell(const std::vector<std::string>& objects, std::string_view save = R"("TimelineIndex": 0)") {
     assets.Write("Resources/Story/Tutorial.json",
-                 fmt::format(R"({{"Components": {{"NarrativeData": {{}}}}, "Children": {{{}}}}})", fmt::join(objects, ",")));
+                 fmt::format(R"({{"Components": {{"NarrativeData": {{}}}}, "Children": {{{}}}}})",
+                             fmt::join(objects, ",")));
     isNewcomer = true;
     StartFrom(save);
     AwaitInput();
@@ -94,7 +96,8 @@ TEST_F(NarrativeTest, ACancelDoesNotReachAnActionThatHasNotStarted) {
 }
 
 TEST_F(NarrativeTest, ADialogueTakesTwoTapsALineAndStartsOverAfterACancel) {
-  Tell({Sequence("SpawnUnit", Cancelable, R"("DialogueAction": {"dialogueLines": ["Story.Welcome", "Story.Gold"]})")});
+  Tell({Sequence("SpawnUnit", Cancelable,
+                 R"("DialogueAction": {"dialogueLines": ["Story.Welcome", "Story.Gold"]})")});
   const Target bubble = Target::Object("ContinueDialog");
   const auto state = [] { return Scenes::Get().Require<DialogBubbleHudElement>().State(); };
   SetDue(true);
@@ -162,13 +165,16 @@ TEST_F(NarrativeTest, APointerGivesUpOnAButtonThatStaysSwitchedOff) {
 }
 
 TEST_F(NarrativeTest, WorldPointersWaitForTheirButtonAndTheirObject) {
-  Tell({R"("Sign": {"Layer": "WorldUi", "Position": [-6, 2, 0],
+  Tell(
+      {R"("Sign": {"Layer": "WorldUi", "Position": [-6, 2, 0],
            "Components": {"UiRect": {"Size": 3}, "Canvas": {"Mode": "World"}}, "Children": {"SignButton": {"Components":
            {"Image": {}, "Button": {}, "WorldUiTutorialButton": {"TutorialButtonId": "SpawnUnit"}}}}})",
-        R"("Rock": {"Layer": "TapObject", "Position": [-6, 0, -3], "Components": {"HybridEntity": {}, "BoxCollider": {}}})",
-        Sequence("SpawnUnit", R"(, "InputLock": "Locked")", R"("TutorialButtonActiveTrigger": {"TutorialButtonId": "SpawnUnit"},
+       R"("Rock": {"Layer": "TapObject", "Position": [-6, 0, -3], "Components": {"HybridEntity": {}, "BoxCollider": {}}})",
+       Sequence("SpawnUnit", R"(, "InputLock": "Locked")",
+                R"("TutorialButtonActiveTrigger": {"TutorialButtonId": "SpawnUnit"},
            "WorldUiTutorialButtonAction": {"ButtonId": "SpawnUnit", "IsFadeNeeded": true})"),
-        Sequence("OpenBank", "", R"("TapOnEntityTutorial": {"TargetTransform": "Rock", "TapTarget": "Rock"})")});
+       Sequence("OpenBank", "",
+                R"("TapOnEntityTutorial": {"TargetTransform": "Rock", "TapTarget": "Rock"})")});
   const auto tap = [this](std::string_view name) {
     RunSeconds(1);
     player.Tap(Vec2(Runtime().MainCamera->WorldToScreen(Named(name).Position())));
@@ -190,12 +196,15 @@ TEST_F(NarrativeTest, WorldPointersWaitForTheirButtonAndTheirObject) {
 }
 
 TEST_F(NarrativeTest, TriggersReadTheGame) {
-  Tell({R"("Rock": {"Components": {"HybridEntity": {}}})",
-        R"("Eras": {"Components": {"ErasTrigger": {"minTimelineIndex": 2, "minPlayerEraIndex": 1, "minEnemyEraIndex": 1}}})",
-        R"("Battles": {"Components": {"BattleCountTrigger": {"battleCount": 2}}})",
-        R"("Cleared": {"Components": {"ObstacleCleanTrigger": {"TargetEntities": ["Rock"]}}})",
-        R"("Arrived": {"Components": {"HudElementVisibilityTrigger": {"HudElementType": "Upgrades", "IsShown": true}}})"});
-  const auto holds = [](std::string_view name) { return Named(name).GetComponent<NarrativeTrigger>().IsTrue(); };
+  Tell(
+      {R"("Rock": {"Components": {"HybridEntity": {}}})",
+       R"("Eras": {"Components": {"ErasTrigger": {"minTimelineIndex": 2, "minPlayerEraIndex": 1, "minEnemyEraIndex": 1}}})",
+       R"("Battles": {"Components": {"BattleCountTrigger": {"battleCount": 2}}})",
+       R"("Cleared": {"Components": {"ObstacleCleanTrigger": {"TargetEntities": ["Rock"]}}})",
+       R"("Arrived": {"Components": {"HudElementVisibilityTrigger": {"HudElementType": "Upgrades", "IsShown": true}}})"});
+  const auto holds = [](std::string_view name) {
+    return Named(name).GetComponent<NarrativeTrigger>().IsTrue();
+  };
   ControlPanelHudElement::Get().ShowHudElement(HudElementType::Upgrades);
   EXPECT_FALSE(holds("Arrived"));
   RunSeconds(1);

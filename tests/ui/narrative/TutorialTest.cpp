@@ -30,16 +30,16 @@ class TutorialTest : public GameTest {
     if (lesson == SequenceId::BuyUpgrades) lesson = SequenceId::OpenUpgrades;
     std::vector<int> done;
     for (SequenceId id : EnumValues<SequenceId>()) {
-      if (id != SequenceId::None && id < lesson)
-        done.push_back(static_cast<int>(id));
+      if (id != SequenceId::None && id < lesson) done.push_back(static_cast<int>(id));
     }
     const int gold = lesson == SequenceId::OpenEvolutions ? 1'000'000 : done.size() == 1 ? 100 : 0;
     Kill();
     std::filesystem::remove(data.Path / "Settings.json");
-    StartFrom(fmt::format(R"("NarrativeProgress": {{"CompletedSequencesIdsList": [{}]}}, "OpenedControlItems": [{}],
+    StartFrom(fmt::format(
+        R"("NarrativeProgress": {{"CompletedSequencesIdsList": [{}]}}, "OpenedControlItems": [{}],
         "TimelineIndex": {:d}, "PlayerEraIndex": {:d}, "Resources": [{{"ResourceType": {}, "Count": {{"Mantissa": {}, "Exponent": 0}}}}])",
-                          fmt::join(done, ","), done.size() > 1 ? "120, 151" : "", lesson == SequenceId::OpenDungeons,
-                          lesson == SequenceId::OpenBank, static_cast<int>(ResourceType::Gold), gold));
+        fmt::join(done, ","), done.size() > 1 ? "120, 151" : "", lesson == SequenceId::OpenDungeons,
+        lesson == SequenceId::OpenBank, static_cast<int>(ResourceType::Gold), gold));
   }
 
   /// Follows the finger, and taps away the screens that open between lessons.
@@ -65,7 +65,8 @@ TEST_F(TutorialTest, LessonsWaitForExactlyTheGoldThatTheySpend) {
   StartAt(SequenceId::SpawnUnit);
   FollowUntil([] { return IsDone(SequenceId::SpawnUnit); });
   Restart();
-  const Price upgrade = *UpgradesHelper::TryGetNextLevelPrice(Runtime().PlayerEraId(), UpgradeType::FoodGenerating);
+  const Price upgrade =
+      *UpgradesHelper::TryGetNextLevelPrice(Runtime().PlayerEraId(), UpgradeType::FoodGenerating);
   for (const auto& [lesson, price] : {std::pair(SequenceId::OpenUpgrades, upgrade.Amount),
                                       std::pair(SequenceId::OpenEvolutions, GetEvolutionPrice().Amount)}) {
     SCOPED_TRACE("The lesson's gold in Story/Tutorial.json must be the price in the sheets");
@@ -117,7 +118,8 @@ class TutorialTrapLongTest : public TutorialTest, public testing::WithParamInter
       // The lock keeps a finger from these two, so they are forced.
       case Mishap::Settings: return Shared<UiService>::Get().ChangeActiveScreen(UiScreenType::Settings);
       case Mishap::OtherTab: return ControlPanelHudElement::Get().ShowHudElement(HudElementType::QuestsPanel);
-      case Mishap::IdleBattle: return RunUntil([] { return Runtime().GameplayState == GameplayState::Base; }, 600);
+      case Mishap::IdleBattle:
+        return RunUntil([] { return Runtime().GameplayState == GameplayState::Base; }, 600);
       case Mishap::NoGold: return SetGold(0);
       case Mishap::Pause: return player.PauseAndResume();
       case Mishap::Restart: return Restart();
@@ -171,8 +173,9 @@ TEST_P(TutorialTrapLongTest, NoMishapAtAnyStepTrapsThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, TutorialTrapLongTest,
-                         testing::Values(SequenceId::SpawnUnit, SequenceId::OpenUpgrades, SequenceId::BuyUpgrades,
-                                         SequenceId::OpenEvolutions, SequenceId::OpenBank, SequenceId::OpenDungeons),
+                         testing::Values(SequenceId::SpawnUnit, SequenceId::OpenUpgrades,
+                                         SequenceId::BuyUpgrades, SequenceId::OpenEvolutions,
+                                         SequenceId::OpenBank, SequenceId::OpenDungeons),
                          [](const auto& lesson) { return std::string(ToString(lesson.param)); });
 
 }  // namespace

@@ -54,7 +54,8 @@ bool ButtonPointerAction::Execute() {
     if (IsWorthWaiting()) return false;
     LogWarning("The tutorial pointer at {} has no button", Object().Path());
   } else if (!AnalyticKey.empty()) {
-    Shared<GameAnalyticsService>::Get().SendEvent(fmt::format("{}_{}", AnalyticKeys::TutorialComplete, AnalyticKey));
+    Shared<GameAnalyticsService>::Get().SendEvent(
+        fmt::format("{}_{}", AnalyticKeys::TutorialComplete, AnalyticKey));
   }
   Cleanup();
   return true;

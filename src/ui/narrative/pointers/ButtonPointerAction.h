@@ -8,8 +8,9 @@ class Button;
 
 namespace game {
 
-/// Lifts a button above the dimming and the input lock, points at it, and is done when it has been clicked. It
-/// is also done when the button is missing, goes out of sight or stays switched off, so that it never waits for the impossible.
+/// Lifts a button above the dimming and the input lock, points at it, and is done when it has been clicked.
+/// It is also done when the button is missing, goes out of sight or stays switched off, so that it never
+/// waits for the impossible.
 class ButtonPointerAction : public PointerAction {
  public:
   STORED_FIELDS_EXTENDING(PointerAction, Offset, IsFadeNeeded)

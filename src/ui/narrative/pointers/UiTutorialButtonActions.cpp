@@ -58,7 +58,8 @@ Button* UiTutorialSpawnUnitButtonAction::FindButton() const {
 
 Button* UiTutorialUpgradeButtonAction::FindButton() const {
   const HudService& hud = Shared<HudService>::Get();
-  UpgradeRow& row = hud.GetHudElement<UpgradesHudElement>(HudElementType::Upgrades)->TryGetUpgradeRow(UpgradeType);
+  UpgradeRow& row =
+      hud.GetHudElement<UpgradesHudElement>(HudElementType::Upgrades)->TryGetUpgradeRow(UpgradeType);
   return row.UpgradeType() == UpgradeType ? &row.ImproveButton() : nullptr;
 }
 
