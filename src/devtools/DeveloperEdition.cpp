@@ -79,8 +79,9 @@ void Open(const DeveloperScene& scene) {
 Edition DeveloperEdition(std::string_view scene) {
   std::vector<std::string_view> names;
   for (const DeveloperScene& known : DeveloperScenes) {
-    if (known.Name == scene)
+    if (known.Name == scene) {
       return {{FolderBesideProgram("assets") / "developer"}, [&known] { Open(known); }};
+    }
     names.push_back(known.Name);
   }
   throw std::invalid_argument(

@@ -10,9 +10,9 @@ namespace game {
 
 void CheatsConsole::OnCreate() {
   Shared<ICheatsConsole>::Set(*this, *this);
-  closeButton->Clicked.Subscribe(*this, [this] { SetOpen(false); });
-  openButton->Clicked.Subscribe(*this, [this] { SetOpen(true); });
-  SetOpen(false);
+  closeButton->Clicked.Subscribe(*this, [this] { CloseButton_OnClick(); });
+  openButton->Clicked.Subscribe(*this, [this] { OpenButton_OnClick(); });
+  CloseButton_OnClick();
 }
 
 void CheatsConsole::SetOpen(bool isOpen) const {

@@ -38,6 +38,8 @@ class CheatsConsole final : public Component, public ICheatsConsole {
   void OnCreate() override;
   /// Removes the buttons whose owners have ended.
   void OnFrame() override;
+  void CloseButton_OnClick() const { SetOpen(false); }
+  void OpenButton_OnClick() const { SetOpen(true); }
   void SetOpen(bool isOpen) const;
 
   Ref<Button> closeButton;

@@ -86,10 +86,12 @@ void CheckUnit(const UnitExhibit& exhibit, const EraUnitData& unit, bool isEnemy
   };
   const UnitView& view = *exhibit.View;
   const auto isMissing = [](const auto& renderer) { return !renderer; };
-  if (isEnemy && !FindProvided<RewardOnDamage>(*exhibit.Object))
+  if (isEnemy && !FindProvided<RewardOnDamage>(*exhibit.Object)) {
     report("Enemy unit has no RewardOnDamage component");
-  if (view.FlashableRenderers.empty() || std::ranges::any_of(view.FlashableRenderers, isMissing))
+  }
+  if (view.FlashableRenderers.empty() || std::ranges::any_of(view.FlashableRenderers, isMissing)) {
     report("Flashable renderer is null");
+  }
   if (!view.AttackPoint) report("Attack point is null");
   if (!view.HealthBarPoint) report("Health bar point is null");
 }

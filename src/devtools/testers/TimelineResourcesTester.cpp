@@ -3,6 +3,7 @@
 #include "battle/abilities/UnitAnimations.h"
 #include "battle/units/EraUnitsData.h"
 #include "battle/units/Unit.h"
+#include "battle/waves/EnemyUnitsGenerator.h"
 #include "core/pools/PrefabId.h"
 #include "core/spatial/Team.h"
 #include "devtools/Keys.h"
@@ -46,6 +47,7 @@ void TimelineResourcesTester::OnFirstFrame() {
   float z = FirstRowZ;
   for (EraId era : Shared<TimelinesData>::Get()[timelineIndex].ErasIds) {
     if (eraIdOnly != EraId::None && era != eraIdOnly) continue;
+    eraPositions.Set(era, {FirstUnitX, 0, z});
     PlaceBuildings(era, z);
     PlaceUnits(era, z);
     z += RowSpacing;
@@ -71,6 +73,9 @@ void TimelineResourcesTester::PlaceBuildings(EraId era, float z) {
   const SceneObject& player = place(data.PlayerBuildingPrefabId, -BuildingX, TeamId::Player);
   const SceneObject& enemy = place(data.EnemyBuildingPrefabId, BuildingX, TeamId::Enemy);
   CheckBuildings(player, enemy, *playerSpawnPoint, era);
+  if (const auto* generator = enemy.FindInChildren<ComponentProvider<EnemyUnitsGenerator>>()) {
+    spawnsPairs.push_back({playerSpawnPoint->Position() + Vec3(0, 0, z), generator->Object().Position()});
+  }
 }
 
 void TimelineResourcesTester::PlaceUnits(EraId era, float z) {

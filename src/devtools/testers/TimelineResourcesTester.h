@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/Prelude.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "flow/data/EraId.h"
@@ -23,6 +25,11 @@ class TimelineResourcesTester final : public Component {
   STORED_FIELDS(timelineIndex, eraIdOnly, mainCamera, playerSpawnPoint)
 
  private:
+  struct SpawnsPair {
+    Vec3 StartPosition;
+    Vec3 EndPosition;
+  };
+
   void OnFirstFrame() override;
   void OnFrame() override;
 
@@ -39,6 +46,9 @@ class TimelineResourcesTester final : public Component {
   Ref<SceneObject> playerSpawnPoint;
   std::vector<Ref<ModelRenderer>> allRenderers;
   Tween flashTestSequence;
+  /// Both are for inspection in a debugger.
+  OrderedMap<EraId, Vec3> eraPositions;
+  std::vector<SpawnsPair> spawnsPairs;
 };
 
 }  // namespace game

@@ -38,6 +38,11 @@ const IconPose IconBehindUnit{{-6.71f, 1.2f, -2.44f}, {-6.69f, 1.2f, -2.42f}, {0
 
 }  // namespace
 
+UnitType UnitViewTester::NextUnitType(UnitType type) {
+  const auto index = std::ranges::find(ShownTypes, type) - std::begin(ShownTypes);
+  return ShownTypes[(index + 1) % std::ssize(ShownTypes)];
+}
+
 void UnitViewTester::OnFirstFrame() {
   SharedDataInitializer::InitializeStaticData();
   // The animation events arrive there.
@@ -176,8 +181,9 @@ void UnitViewTester::RemoveFarProjectiles() {
   for (const auto* projectile : stage->FindAllInChildren<UnitViewTestProjectile>()) {
     SceneObject& object = projectile->Object();
     if (glm::length(object.Position()) <= ProjectileReach) continue;
-    if (const auto* effect = FindProvided<EffectOnDestroy>(object))
+    if (const auto* effect = FindProvided<EffectOnDestroy>(object)) {
       PlaceEffect(effect->EffectPrefabId, object.Position());
+    }
     object.Destroy();
   }
 }
@@ -190,8 +196,9 @@ void UnitViewTester::PlayHitEffects() {
 void UnitViewTester::PlaceEffect(PrefabId prefabId, Vec3 position) {
   if (prefabId == PrefabId::None) return;
   SceneObject& effect = PlaceExhibit(prefabId, *stage, position);
-  if (const auto* lifetime = FindProvided<Lifetime>(effect))
+  if (const auto* lifetime = FindProvided<Lifetime>(effect)) {
     CallAfter(effect, lifetime->TotalTime, [&effect] { effect.Destroy(); });
+  }
 }
 
 void UnitViewTester::PlaySound(SoundId id, float gain) const {

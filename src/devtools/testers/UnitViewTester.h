@@ -6,6 +6,7 @@
 #include "core/entities/Filter.h"
 #include "devtools/testers/Exhibits.h"
 #include "flow/data/EraId.h"
+#include "flow/data/UnitType.h"
 
 namespace engine {
 class AudioSource;
@@ -24,6 +25,10 @@ class UnitViewTester final : public Component {
  public:
   STORED_FIELDS(currentCamera, unitText, emitter, cameraPositions, stage, dungeonType, startEraId,
                 startDifficultyLevelNumber)
+
+  /// Both wrap around.
+  static UnitType PreviousUnitType(UnitType type) { return NextUnitType(NextUnitType(type)); }
+  static UnitType NextUnitType(UnitType type);
 
  private:
   void OnFirstFrame() override;

@@ -18,6 +18,7 @@ void WavesTester::OnFirstFrame() {
   const Quat towardsPlayer = FromEuler({0, -90, 0});
   for (const EnemyWaveSpawnData& spawn : Shared<EnemyWaves>::Get()[EraEnemyWave].Spawns) {
     Vec3 position(spawn.TimePoint * timePointFactor, 0, 0);
+    wavesPositions.push_back(position);
     timeLabelPrefab->Instantiate(&Object(), position, {})
         .FindInChildren<Label>()
         ->SetText(TimePointToString(spawn.TimePoint));

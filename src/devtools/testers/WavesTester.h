@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/Prelude.h"
 #include "engine/scene/Component.h"
 #include "flow/data/EraId.h"
 
@@ -27,6 +29,8 @@ class WavesTester final : public Component {
   /// World units to a second.
   float timePointFactor = 1;
   const Template* timeLabelPrefab = nullptr;
+  /// For inspection in a debugger.
+  std::vector<Vec3> wavesPositions;
 };
 
 }  // namespace game

@@ -12,8 +12,9 @@ void UAUtilSystem::Init(EcsSystems& systems) {
   UpdateSystem::Init(systems);
   if (!Shared<UaData>::Get().IsUaBuildEnabled) return;
   Post(UAUtil{});
-  if (auto* console = Shared<ICheatsConsole>::Find())
+  if (auto* console = Shared<ICheatsConsole>::Find()) {
     console->AddCheats(*this, {{"SwitchUI", [this] { SwitchUI(); }}});
+  }
 }
 
 void UAUtilSystem::SwitchUI() {

@@ -39,8 +39,9 @@ void CreateBuilding(PrefabId prefabId, int point, BigDouble health) {
 }
 
 void CreateUnits(const UnitData& unit, int count, int point) {
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
     Post(CreateUnitRequest{&unit, PositionOf(point), TransformOf(point).Rotation()});
+  }
 }
 
 }  // namespace
@@ -81,8 +82,9 @@ void InitUnitsTestSessionSystem::CreateBuildingAndUnits(const UnitsTestData& tes
 
 void InitUnitsTestSessionSystem::Run(EcsSystems&) {
   auto& runtimeData = Shared<RuntimeData>::Get();
-  if (runtimeData.GameplayState != GameplayState::Battle)
+  if (runtimeData.GameplayState != GameplayState::Battle) {
     runtimeData.NextGameplayState = GameplayState::Battle;
+  }
   RemoveAllComponents<RewardOnDamage>(*rewardingUnits);
 }
 

@@ -12,7 +12,6 @@
 #include "ui/localization/LocalizationSheets.h"
 
 namespace game {
-
 namespace {
 
 float HeightOf(const Component& part) { return UiRect::Of(part.Object()).Size().y; }
@@ -32,7 +31,8 @@ void BankCell::Init(const BankCellData& data) {
     if (!offer) continue;
     auto& item = itemData.BankCellItemPrefab->Instantiate<BankCellItem>(&itemsTransform->Object());
     item.Init(itemData, *offer, bonus ? *bonus : nullptr);
-    item.OnItemBuy.Subscribe(*this, [this, slot] { OnItemBuy(slot); });
+    item.Hash = slot;
+    item.OnItemBuy.Subscribe(*this, [this](int bought) { BankCell_OnItemBuy(bought); });
     bankCellItems.Add(slot, item);
   }
 }
@@ -50,22 +50,24 @@ void BankCell::UpdateView() {
   for (const auto& [slot, item] : bankCellItems) {
     item->ShopItem().IsOpen() ? soldOut.push_back(slot) : item->UpdateView();
   }
-  for (int slot : soldOut) OnItemBuy(slot);
+  for (int slot : soldOut) BankCell_OnItemBuy(slot);
 }
 
 bool BankCell::HasFreeShopItem() const {
   for (const auto& [slot, item] : bankCellItems) {
     const BaseShopItem& offer = item->ShopItem();
-    if (offer.IsResettable && !Shared<ShopService>::Get().IsShopItemResets(offer))
+    if (offer.IsResettable && !Shared<ShopService>::Get().IsShopItemResets(offer)) {
       return !IsLockedChest(offer);
+    }
   }
   return false;
 }
 
-void BankCell::OnItemBuy(int slot) {
+void BankCell::BankCell_OnItemBuy(int slot) {
   BankCellItem& bought = *bankCellItems[slot];
-  if (const BaseShopItem* offer = cellData->BankCellItemDatas[slot].FindOffer())
+  if (const BaseShopItem* offer = cellData->BankCellItemDatas[slot].FindOffer()) {
     bought.ChangeShopItem(*offer);
+  }
   if (bought.ShopItem().IsOpen()) RemoveItem(slot);
 
   for (const auto& [other, item] : bankCellItems) item->UpdateView();

@@ -34,7 +34,7 @@ class BankCell : public Component {
   Event<BankCell&> OnBankCellEmpty;
 
  private:
-  void OnItemBuy(int slot);
+  void BankCell_OnItemBuy(int slot);
   void RemoveItem(int slot);
 
   Ref<Label> headerLabel;

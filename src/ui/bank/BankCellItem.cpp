@@ -5,7 +5,6 @@
 
 #include "core/IdleGameFormat.h"
 #include "core/Shared.h"
-#include "economy/resources/ResourcesData.h"
 #include "economy/shop/ShopService.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -16,20 +15,14 @@
 #include "ui/bank/BankData.h"
 #include "ui/currency/UiCollectCurrencyService.h"
 #include "ui/localization/LocalizationSheets.h"
+#include "ui/widgets/AmountTexts.h"
 #include "ui/widgets/Bindings.h"
 
 namespace game {
-
 namespace {
 
 const CurrencyShopItem* AsCurrency(const BaseShopItem* item) {
   return dynamic_cast<const CurrencyShopItem*>(item);
-}
-
-int SpriteIndexOf(ResourceType resource) { return Shared<ResourcesData>::Get()[resource].SpriteIndex; }
-
-std::string AmountText(ResourceType resource, BigDouble amount) {
-  return fmt::format("<sprite={}> {}", SpriteIndexOf(resource), ToIdleGameFormat(amount));
 }
 
 std::string PriceText(const BaseCostValue& cost) {
@@ -53,8 +46,9 @@ void BankCellItem::Init(const BankCellItemData& cellItemData, const BaseShopItem
                         const BaseShopItem* bonus) {
   firstPurchaseShopItem = bonus;
   if (valueLabel) valueLabel->Color = cellItemData.ValueColor;
-  if (cellItemData.IsPopular)
+  if (cellItemData.IsPopular) {
     Shared<BankData>::Get().PopularPrefab().Instantiate(&popularTransform->Object());
+  }
   ChangeShopItem(item);
   UpdateFirstPurchase();
   for (ResourceType resource : {ResourceType::Gold, ResourceType::Gem}) {
@@ -104,8 +98,9 @@ void BankCellItem::UpdateFirstPurchase() {
 }
 
 void BankCellItem::UpdateAffordability() {
-  if (priceImage)
+  if (priceImage) {
     priceImage->IsGrey = !Shared<ShopService>::Get().CanPurchase(shopItem->CostValue(), *shopItem);
+  }
 }
 
 void BankCellItem::Buy() {
@@ -141,7 +136,7 @@ void BankCellItem::OnPurchaseEnded(const PurchaseResult& result) {
     flights.FlyCurrency(resource, currency->Value() + extra, FlyingIconCount(*currency), Object().Position(),
                         release);
   }
-  if (isBought) OnItemBuy.Raise();
+  if (isBought) OnItemBuy.Raise(Hash);
 }
 
 }  // namespace game

@@ -32,8 +32,10 @@ class BankCellItem : public Component {
 
   const BaseShopItem& ShopItem() const { return *shopItem; }
 
-  /// After every successful purchase.
-  Event<> OnItemBuy;
+  /// The tile's key in its cell: the index of its slot.
+  int Hash = 0;
+  /// After every successful purchase, with the key.
+  Event<int> OnItemBuy;
 
  protected:
   Ref<Button> button;

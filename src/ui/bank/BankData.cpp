@@ -7,7 +7,6 @@
 #include "flow/remote/RemoteConfigsService.h"
 
 namespace game {
-
 namespace {
 
 bool IsSwitchedOff(ShopItemType type) {

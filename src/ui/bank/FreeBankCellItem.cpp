@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "sdk/ads/AdsButton.h"
-#include "ui/bank/BankData.h"
+#include "ui/widgets/AmountTexts.h"
 #include "ui/widgets/WarningPointer.h"
 
 namespace game {
@@ -50,8 +50,7 @@ void FreeBankCellItem::UpdateAvailability() {
 
 void FreeBankCellItem::UpdateTimer() {
   const TimeSpan left = Shared<ShopService>::Get().GetFreeShopItemTimer(ShopItem().ShopItemType);
-  const auto seconds = static_cast<std::int64_t>(left.TotalSeconds());
-  timerLabel->SetText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
+  timerLabel->SetText(ToLongClockFormat(left));
 }
 
 }  // namespace game

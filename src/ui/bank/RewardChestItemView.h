@@ -20,12 +20,16 @@ class RewardChestItemView final : public Component {
 
   void Init(const Reward& reward);
   void TurnFaceUp();
+
   UiRect& Rectangle() const;
+  engine::Image& Image() const { return *image; }
+  engine::Label& Label() const { return *label; }
+  engine::Image& BackgroundImage() const { return *backgroundImage; }
 
  private:
-  Ref<Image> image;
-  Ref<Label> label;
-  Ref<Image> backgroundImage;
+  Ref<engine::Image> image;
+  Ref<engine::Label> label;
+  Ref<engine::Image> backgroundImage;
   Ref<SceneObject> face;
   Ref<SceneObject> back;
 };

@@ -20,7 +20,6 @@
 #include "ui/widgets/Bindings.h"
 
 namespace game {
-
 namespace {
 
 constexpr std::string_view OpenState = "Open";
@@ -69,9 +68,9 @@ void RewardChestScreen::Init() {
 
 void RewardChestScreen::OnEnable() {
   OnClick(
-      WhileRunning(), *getRewardButton, [this] { TakeRewards(); }, SoundId::None);
+      WhileRunning(), *getRewardButton, [this] { GetRewardButton_OnClick(); }, SoundId::None);
   OnClick(
-      WhileRunning(), *continueButton, [this] { Continue(); }, SoundId::None);
+      WhileRunning(), *continueButton, [this] { ContinueButton_OnClick(); }, SoundId::None);
   Object().GetComponent<engine::AnimationController>().EventFired.Subscribe(WhileRunning(),
                                                                             PlayAnimationSound);
 }
@@ -108,7 +107,7 @@ void RewardChestScreen::DestroyCards() {
   }
 }
 
-void RewardChestScreen::TakeRewards() {
+void RewardChestScreen::GetRewardButton_OnClick() {
   if (currentRewardHash == 0) return;
   Shared<ChestRewardsService>::Get().ClaimReward(std::exchange(currentRewardHash, 0));
   AnimationController->Play(AnimationHash(OpenState));
@@ -153,7 +152,7 @@ void RewardChestScreen::OnCardsLanded() {
   SetSpeed(1);
 }
 
-void RewardChestScreen::Continue() {
+void RewardChestScreen::ContinueButton_OnClick() {
   if (rewardSequence) return SetSpeed(std::min(AnimationController->Speed + SpeedPerTap, TopSpeed));
   isOverrideHide = true;
   Shared<UiService>::Get().HideActiveScreen();

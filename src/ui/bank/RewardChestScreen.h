@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/tween/Tween.h"
@@ -39,11 +38,11 @@ class RewardChestScreen final : public UiScreenWithAnimation {
   void OnDisable() override { DestroyCards(); }
   void ShowContent(const RewardsContainer& chest);
   void DestroyCards();
-  void TakeRewards();
+  void GetRewardButton_OnClick();
   void FitGrid();
   void ScheduleFlight(int index);
   void OnCardsLanded();
-  void Continue();
+  void ContinueButton_OnClick();
   void SetSpeed(float speed);
 
   Ref<Button> getRewardButton;

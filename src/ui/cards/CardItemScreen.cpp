@@ -29,29 +29,31 @@ void CardItemScreen::OnEnable() {
 float CardItemScreen::Show() {
   const PassiveCardData& card = CardDataOf(Shared<RuntimeData>::Get().SelectedCardType);
   cardItemView->Init(card, card.TopLevel());
-  cardItemView->ShowProgress();
   nameLabel->SetText(Translate(card.Name));
-  descriptionLabel->SetText(Translate(card.Description));
   rarityLabel->SetText(RarityName(card.RarityType));
   rarityLabel->Color = RarityVisualOf(card.RarityType).Color;
-  ShowCardEffects(paramsView, card, CardProgressOf(card.PassiveCardType).Level);
-  UpdateUpgradeButton();
+  UpdateView(card);
   return UiScreenWithAnimation::Show();
 }
 
-void CardItemScreen::UpdateUpgradeButton() {
+void CardItemScreen::UpdateView(const PassiveCardData& card) {
+  descriptionLabel->SetText(Translate(card.Description));
+  ShowCardEffects(paramsView, card, CardProgressOf(card.PassiveCardType).Level);
+  cardItemView->ShowProgress();
+
   const CardsService& cards = Shared<CardsService>::Get();
-  const bool isTopLevel = cards.IsTopLevel(cardItemView->CardType());
+  const bool isTopLevel = cards.IsTopLevel(card.PassiveCardType);
   priceLabel->SetText(Translate(isTopLevel ? "Cards.Max" : "Cards.Upgrade"));
-  ShowAffordable(*upgradeButton, *priceLabel, cards.CanUpgradeLevel(cardItemView->CardType()));
+  ShowAffordable(*upgradeButton, *priceLabel, cards.CanUpgradeLevel(card.PassiveCardType));
   // Without enough copies it still answers, with a refusal.
   upgradeButton->IsInteractable = !isTopLevel;
 }
 
 void CardItemScreen::Upgrade() {
   CardsService& cards = Shared<CardsService>::Get();
-  if (!cards.CanUpgradeLevel(cardItemView->CardType()))
+  if (!cards.CanUpgradeLevel(cardItemView->CardType())) {
     return SoundHelper::PlayUiSound(SoundId::UiButtonBlock);
+  }
   cards.UpgradeCardLevel(cardItemView->CardType());
   Shared<UiService>::Get().ChangeActiveScreen(UiScreenType::CardItemUpdate);
   SoundHelper::PlayUiSound(SoundId::Hover);

@@ -13,6 +13,7 @@ namespace game {
 
 class CardParamView;
 class OpenedCardItemView;
+struct PassiveCardData;
 
 /// The card of `RuntimeData::SelectedCardType`, with its effects and its upgrade button.
 class CardItemScreen final : public UiScreenWithAnimation {
@@ -25,7 +26,7 @@ class CardItemScreen final : public UiScreenWithAnimation {
 
  private:
   void OnEnable() override;
-  void UpdateUpgradeButton();
+  void UpdateView(const PassiveCardData& card);
   void Upgrade();
 
   Ref<Button> closeButton;

@@ -15,7 +15,6 @@
 #include "ui/widgets/bars/SizableUIProgressBar.h"
 
 namespace game {
-
 namespace {
 
 constexpr float DrainSeconds = 0.75f;

@@ -8,7 +8,6 @@
 #include "ui/localization/LocalizationSheets.h"
 
 namespace game {
-
 namespace {
 
 std::string EffectValueText(const PassiveCardData& card, int level, int effect) {
@@ -19,18 +18,22 @@ std::string EffectValueText(const PassiveCardData& card, int level, int effect) 
 
 }  // namespace
 
-void CardParamView::UpdateView(const EffectVisualData& effect, const std::string& value) {
-  iconImage->Sprite = effect.Icon;
-  nameLabel->SetText(Translate(effect.Name));
+void CardParamView::UpdateView(const std::string& name, const std::string& value) {
+  nameLabel->SetText(name);
   valueLabel->SetText(value);
 }
+
+void CardParamView::SetIcon(const Sprite* icon) { iconImage->Sprite = icon; }
 
 void ShowCardEffects(std::span<const Ref<CardParamView>> lines, const PassiveCardData& card, int level) {
   const auto& visuals = Shared<CardsData>::Get().EffectVisualsSet;
   for (int i = 0; i < std::ssize(lines); ++i) {
     const bool isUsed = i < std::ssize(card.Effects);
     lines[i]->Object().SetActive(isUsed);
-    if (isUsed) lines[i]->UpdateView(visuals[card.Effects[i].EffectType], EffectValueText(card, level, i));
+    if (!isUsed) continue;
+    const EffectVisualData& effect = visuals[card.Effects[i].EffectType];
+    lines[i]->UpdateView(Translate(effect.Name), EffectValueText(card, level, i));
+    lines[i]->SetIcon(effect.Icon);
   }
 }
 

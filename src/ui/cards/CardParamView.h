@@ -9,11 +9,11 @@
 namespace engine {
 class Image;
 class Label;
+class Sprite;
 }  // namespace engine
 
 namespace game {
 
-struct EffectVisualData;
 struct PassiveCardData;
 
 /// A line with one effect of a card.
@@ -21,7 +21,8 @@ class CardParamView final : public Component {
  public:
   STORED_FIELDS(iconImage, nameLabel, valueLabel)
 
-  void UpdateView(const EffectVisualData& effect, const std::string& value);
+  void UpdateView(const std::string& name, const std::string& value);
+  void SetIcon(const Sprite* icon);
 
  private:
   Ref<Image> iconImage;

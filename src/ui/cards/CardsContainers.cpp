@@ -11,7 +11,6 @@
 #include "ui/screens/UiService.h"
 
 namespace game {
-
 namespace {
 
 bool IsOpened(PassiveCardType type) { return Contains(Shared<SaveData>::Get().OpenedPassiveCards, type); }

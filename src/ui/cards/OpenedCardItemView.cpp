@@ -12,7 +12,6 @@
 #include "ui/widgets/bars/SizableUIProgressBar.h"
 
 namespace game {
-
 namespace {
 
 constexpr float ArrowHop = 5;

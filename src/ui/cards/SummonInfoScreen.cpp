@@ -7,11 +7,15 @@
 #include "flow/save/SaveData.h"
 #include "ui/cards/CardQueries.h"
 #include "ui/localization/LocalizationSheets.h"
+#include "ui/screens/UiService.h"
 #include "ui/widgets/Bindings.h"
 
 namespace game {
 
-void SummonInfoScreen::OnEnable() { CloseScreenOnClick(WhileRunning(), *closeButton); }
+void SummonInfoScreen::OnEnable() {
+  OnClick(
+      WhileRunning(), *closeButton, [] { Shared<UiService>::Get().HideActiveScreen(); }, SoundId::None);
+}
 
 float SummonInfoScreen::Show() {
   const int level = Shared<SaveData>::Get().SummonLevel;

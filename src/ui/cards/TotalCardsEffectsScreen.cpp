@@ -6,11 +6,15 @@
 #include "engine/ui/Label.h"
 #include "flow/state/RuntimeData.h"
 #include "ui/localization/LocalizationSheets.h"
+#include "ui/screens/UiService.h"
 #include "ui/widgets/Bindings.h"
 
 namespace game {
 
-void TotalCardsEffectsScreen::OnEnable() { CloseScreenOnClick(WhileRunning(), *closeButton); }
+void TotalCardsEffectsScreen::OnEnable() {
+  OnClick(
+      WhileRunning(), *closeButton, [] { Shared<UiService>::Get().HideActiveScreen(); }, SoundId::None);
+}
 
 float TotalCardsEffectsScreen::Show() {
   std::string lines;

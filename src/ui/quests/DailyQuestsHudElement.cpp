@@ -1,7 +1,7 @@
 #include "ui/quests/DailyQuestsHudElement.h"
 
-#include "core/IdleGameFormat.h"
 #include "core/MinMax.h"
+#include "core/Shared.h"
 #include "core/utilities/Collections.h"
 #include "economy/quests/BaseQuestData.h"
 #include "engine/animation/AnimationController.h"
@@ -15,7 +15,6 @@
 #include "ui/currency/UiCollectCurrencyService.h"
 #include "ui/localization/LocalizationSheets.h"
 #include "ui/quests/QuestLook.h"
-#include "ui/widgets/AmountTexts.h"
 #include "ui/widgets/Bindings.h"
 
 namespace game {
@@ -40,6 +39,7 @@ void DailyQuestsHudElement::Init() {
 }
 
 void DailyQuestsHudElement::Shutdown() {
+  animator->Play(AnimationKeys::NoneHash);
   isBlinked = false;
   blinkedTimer = 0;
   HudElement::Shutdown();
@@ -53,30 +53,34 @@ void DailyQuestsHudElement::Run() {
 
 void DailyQuestsHudElement::UpdateView() {
   HudElement::UpdateView();
+  UpdateQuestView(FindQuestInProgress());
+}
+
+void DailyQuestsHudElement::UpdateQuestView(const BaseQuestData* quest) {
   const QuestsProgress& quests = Shared<SaveData>::Get().QuestsProgress;
-  const BaseQuestData* quest = FindQuestInProgress();
   questsLabel->SetText(fmt::format("{0} {1}/{2}", Translate("Quests.Daily"),
                                    quests.ClaimedQuestsIds.size() + (quest ? 1 : 0),
                                    quests.GeneratedQuestsIds.size()));
-  if (quest) return UpdateQuestView(*quest);
-  progressLabel->SetText("");
-  questsButton->IsInteractable = false;
+  hindQuestId = quest ? quest->Id : QuestId::None;
+  if (quest) {
+    questText = quest->HudText();
+    rewardLabel->SetText(QuestRewardText(*quest));
+  }
+  UpdateQuestProgressView(hindQuestId);
 }
 
-void DailyQuestsHudElement::UpdateQuestView(const BaseQuestData& quest) {
+void DailyQuestsHudElement::UpdateQuestProgressView(QuestId questId) {
+  ShowClaimable(*questsButton, questId);
+  const QuestProgressData* count = Shared<SaveData>::Get().QuestsProgress.ProgressDataSet.Find(questId);
+  if (!count) return progressLabel->SetText("");
+
   const UiQuestsPanelData& data = Shared<UiData>::Get().QuestsPanel;
-  const QuestProgressData& count = Shared<SaveData>::Get().QuestsProgress.ProgressDataSet[quest.Id];
-  const std::string& color = count.CurrentCount >= count.TotalCount
+  const std::string& color = count->CurrentCount >= count->TotalCount
                                  ? data.HintProgressCompletedColorAsText
                                  : data.HintProgressNotCompletedColorAsText;
   const std::string counts =
-      QuestCountText(count.CurrentCount, count.TotalCount, quest.Id == QuestId::CollectGold);
-  progressLabel->SetText(fmt::format("{0} <color=#{1}>{2}", quest.HudText(), color, counts));
-  rewardLabel->SetText(quest.RewardResourceType == ResourceType::None
-                           ? ""
-                           : fmt::format("<sprite={0}> {1}", SpriteIndexOf(quest.RewardResourceType),
-                                         ToIdleGameFormat(quest.ResourceReward)));
-  ShowClaimable(*questsButton, quest);
+      QuestCountText(count->CurrentCount, count->TotalCount, questId == QuestId::CollectGold);
+  progressLabel->SetText(fmt::format("{0} <color=#{1}>{2}", questText, color, counts));
 }
 
 void DailyQuestsHudElement::UpdateBlink() {
@@ -94,7 +98,7 @@ void DailyQuestsHudElement::UpdateBlink() {
 void DailyQuestsHudElement::Claim() {
   const BaseQuestData* quest = FindQuestInProgress();
   if (!quest) return;
-  ClaimWithFlight(*quest, this, CardGemIcons.Random(), questsButton->Object().Position(), CardGemsFlight);
+  GiveReward(*quest, this, CardGemIcons.Random(), questsButton->Object().Position(), CardGemsFlight);
 }
 
 }  // namespace game

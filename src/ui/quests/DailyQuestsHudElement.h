@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "economy/quests/QuestId.h"
 #include "ui/hud/HudElement.h"
 
 namespace engine {
@@ -23,8 +26,11 @@ class DailyQuestsHudElement final : public HudElement {
   void Run() override;
   void UpdateView() override;
 
+  /// Without a quest, only the counter and an empty progress.
+  void UpdateQuestView(const BaseQuestData* quest);
+  void UpdateQuestProgressView(QuestId questId);
+
  private:
-  void UpdateQuestView(const BaseQuestData& quest);
   void UpdateBlink();
   void Claim();
 
@@ -33,6 +39,10 @@ class DailyQuestsHudElement final : public HudElement {
   Ref<Label> progressLabel;
   Ref<Label> rewardLabel;
   Ref<AnimationController> animator;
+
+  /// The quest on the card, and its text.
+  QuestId hindQuestId{};
+  std::string questText;
   bool isBlinked = false;
   /// The seconds to the next blink.
   float blinkedTimer = 0;

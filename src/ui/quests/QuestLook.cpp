@@ -1,5 +1,7 @@
 #include "ui/quests/QuestLook.h"
 
+#include <cmath>
+
 #include "core/IdleGameFormat.h"
 #include "core/Shared.h"
 #include "economy/quests/BaseQuestData.h"
@@ -11,11 +13,12 @@
 #include "flow/data/UiData.h"
 #include "ui/currency/UiCollectCurrencyService.h"
 #include "ui/hud/HudService.h"
+#include "ui/widgets/AmountTexts.h"
 
 namespace game {
 
 std::string QuestCountText(double current, double total, bool isIdleFormat) {
-  if (!isIdleFormat) return fmt::format("{:.0f}/{:.0f}", current, total);
+  if (!isIdleFormat) return fmt::format("{:.0f}/{:.0f}", std::floor(current), std::floor(total));
   std::string text;
   for (char letter : ToIdleGameFormat(current) + "/" + ToIdleGameFormat(total)) {
     // A line must not break between a number and its suffix.
@@ -24,14 +27,19 @@ std::string QuestCountText(double current, double total, bool isIdleFormat) {
   return text;
 }
 
-void ShowClaimable(Button& button, const BaseQuestData& quest) {
+std::string QuestRewardText(const BaseQuestData& quest) {
+  if (quest.RewardResourceType == ResourceType::None) return {};
+  return AmountText(quest.RewardResourceType, quest.ResourceReward);
+}
+
+void ShowClaimable(Button& button, QuestId id) {
   const UiButtonVisualData& looks = Shared<UiData>::Get().ButtonVisualData;
-  button.IsInteractable = CanClaimQuest(quest.Id);
+  button.IsInteractable = CanClaimQuest(id);
   button.Object().GetComponent<Image>().Sprite = button.IsInteractable ? looks.BlueSprite : looks.GraySprite;
 }
 
-bool ClaimWithFlight(const BaseQuestData& quest, const void* sender, int gemIcons, Vec3 gemsStart,
-                     const FlightOptions& gemsFlight) {
+bool GiveReward(const BaseQuestData& quest, const void* sender, int gemIcons, Vec3 gemsStart,
+                const FlightOptions& gemsFlight) {
   constexpr int DecorativeIcons = 10;
   if (!CanClaimQuest(quest.Id)) return false;
 

@@ -1,6 +1,6 @@
 #include "ui/quests/QuestPanelItem.h"
 
-#include "core/IdleGameFormat.h"
+#include "core/Shared.h"
 #include "core/utilities/Collections.h"
 #include "economy/quests/BaseQuestData.h"
 #include "engine/scene/SceneObject.h"
@@ -10,29 +10,19 @@
 #include "flow/save/SaveData.h"
 #include "ui/localization/LocalizationSheets.h"
 #include "ui/quests/QuestLook.h"
-#include "ui/widgets/AmountTexts.h"
 
 namespace game {
-namespace {
-
-std::string RewardText(const BaseQuestData& quest) {
-  if (quest.RewardResourceType == ResourceType::None) return {};
-  return fmt::format("<sprite index={0}> {1}", SpriteIndexOf(quest.RewardResourceType),
-                     ToIdleGameFormat(quest.ResourceReward));
-}
-
-}  // namespace
 
 void QuestPanelItem::Init(const BaseQuestData& linkedQuest) {
   quest = &linkedQuest;
   iconLabel->SetText(fmt::format("<sprite index={0}>", quest->IconIndex));
-  for (const auto& label : rewardLabels) label->SetText(RewardText(*quest));
-  claimButton->Clicked.Subscribe(*this, [this] { OnQuestClaimed.Raise(); });
+  for (const auto& label : rewardLabels) label->SetText(QuestRewardText(*quest));
+  claimButton->Clicked.Subscribe(*this, [this] { OnQuestClaimed.Raise(*this); });
   UpdateView();
 }
 
 void QuestPanelItem::UpdateView() {
-  ShowClaimable(*claimButton, *quest);
+  ShowClaimable(*claimButton, quest->Id);
   const QuestsProgress& quests = Shared<SaveData>::Get().QuestsProgress;
   const QuestProgressData* count = quests.ProgressDataSet.Find(quest->Id);
   if (!count) return;

@@ -30,7 +30,9 @@ class QuestPanelItem final : public Component {
   const BaseQuestData& LinkedBaseQuestData() const { return *quest; }
   UiRect& AnimationTransform() const { return *animationTransform; }
 
-  Event<> OnQuestClaimed;
+  Event<QuestPanelItem&> OnQuestClaimed;
+  /// Never raised: no quest leads anywhere.
+  Event<QuestPanelItem&> OnGoToTargetButtonClicked;
 
  private:
   Ref<Button> claimButton;

@@ -10,6 +10,8 @@ class Button;
 
 namespace game {
 
+class BaseQuestData;
+
 /// Opens and closes the quests panel.
 class QuestsButtonHudElement final : public HudElement {
  public:
@@ -17,6 +19,9 @@ class QuestsButtonHudElement final : public HudElement {
 
   HudElementType Type() const override { return HudElementType::QuestsButton; }
   void Init() override;
+
+  /// The quest that the button hints at: it gives no hints.
+  const BaseQuestData* FindFirstVisibleNotCompletedQuest() const { return nullptr; }
 
  private:
   std::vector<Ref<Button>> questsButtons;

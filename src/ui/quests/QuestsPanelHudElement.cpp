@@ -68,7 +68,8 @@ void QuestsPanelHudElement::Show() {
 void QuestsPanelHudElement::Run() {
   if (!IsShown()) return;
   const bool isListStale = !std::ranges::equal(questItems, Quests().VisibleQuestIds, {}, IdOf);
-  if (!resetEvents->IsEmpty() || (isListStale && !isAnimationInProgress)) return UpdateView();
+  const bool isReset = !dailyQuestsResetEventsFilter->IsEmpty();
+  if (isReset || (isListStale && !isAnimationInProgress)) return UpdateView();
 
   currentCooldown -= FrameTime();
   if (currentCooldown > 0) return;
@@ -94,7 +95,7 @@ void QuestsPanelHudElement::UpdateView() {
 
 void QuestsPanelHudElement::UpdateQuestsItems() {
   if (isAnimationInProgress) return;
-  if (std::ranges::any_of(questItems, HasGone)) return PlayClosingAnimation();
+  if (std::ranges::any_of(questItems, HasGone)) return PlayClaimRewardAnimation();
 
   // A quest that comes again after a reset keeps its item, but takes its new place.
   const auto earlierItems = std::exchange(questItems, {});
@@ -110,15 +111,16 @@ void QuestsPanelHudElement::UpdateQuestsItems() {
 QuestPanelItem& QuestsPanelHudElement::CreateItem(const BaseQuestData& quest) {
   auto& item = questPanelItemPrefab->Instantiate<QuestPanelItem>(&contentRect->Object());
   item.Init(quest);
-  item.OnQuestClaimed.Subscribe(*this, [this, &item] { Claim(item); });
+  item.OnQuestClaimed.Subscribe(
+      *this, [this](QuestPanelItem& claimed) { ClaimRewardFromSimpleQuestPanel(claimed); });
   if (!isFirstUpdateView) PopIn(item.AnimationTransform());
   return item;
 }
 
-void QuestsPanelHudElement::Claim(QuestPanelItem& item) {
+void QuestsPanelHudElement::ClaimRewardFromSimpleQuestPanel(QuestPanelItem& item) {
   const BaseQuestData& quest = item.LinkedBaseQuestData();
   const Vec3 start = Shared<HudService>::Get().Object().Position();
-  if (!ClaimWithFlight(quest, this, static_cast<int>(quest.ResourceReward.ToDouble()), start, {})) return;
+  if (!GiveReward(quest, this, static_cast<int>(quest.ResourceReward.ToDouble()), start, {})) return;
   SoundHelper::PlayUiSound(SoundId::UiButtonDoubleClick);
   item.UpdateView();
 }
@@ -133,7 +135,7 @@ void QuestsPanelHudElement::PlayFirstOpenAnimation() {
   initialSequence.AppendCall([this] { Shared<UiService>::Get().EnableInput(this); });
 }
 
-void QuestsPanelHudElement::PlayClosingAnimation() {
+void QuestsPanelHudElement::PlayClaimRewardAnimation() {
   const UiQuestsPanelData& data = Shared<UiData>::Get().QuestsPanel;
   auto& layout = contentRect->Object().GetComponent<VerticalLayout>();
   layout.Rebuild();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/entities/Filter.h"
+#include "economy/quests/QuestId.h"
 #include "ui/hud/HudElement.h"
 
 namespace engine {
@@ -32,13 +33,18 @@ class QuestsPanelHudElement final : public HudElement {
   void Run() override;
   void UpdateView() override;
 
+  /// For hints at a quest and for a quest paid by ads, of which the panel has neither.
+  QuestPanelItem* TryGetQuestPanelItem(QuestId) const { return nullptr; }
+  bool IsQuestCompletedAndNotRewarded(QuestId) const { return false; }
+  void ClaimRewardFromAdsQuestPanel() {}
+
  private:
   void UpdateQuestsItems();
   QuestPanelItem& CreateItem(const BaseQuestData& quest);
-  void Claim(QuestPanelItem& item);
+  void ClaimRewardFromSimpleQuestPanel(QuestPanelItem& item);
   void PlayFirstOpenAnimation();
   /// Shrinks the items of the quests that have gone, and moves the others up into their place.
-  void PlayClosingAnimation();
+  void PlayClaimRewardAnimation();
   void RemoveItems(const std::vector<Ref<QuestPanelItem>>& items);
 
   std::vector<Ref<Button>> closeButtons;
@@ -49,7 +55,7 @@ class QuestsPanelHudElement final : public HudElement {
   Ref<UiRect> contentRect;
   Ref<ResetDailyQuestPanelItem> resetDailyQuestPanelItem;
 
-  Filter<DailyQuestsResetEvent> resetEvents;
+  Filter<DailyQuestsResetEvent> dailyQuestsResetEventsFilter;
   /// From the top down.
   std::vector<Ref<QuestPanelItem>> questItems;
   Tween initialSequence;

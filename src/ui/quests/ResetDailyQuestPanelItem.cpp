@@ -11,6 +11,7 @@
 #include "sdk/ads/AdsService.h"
 #include "ui/localization/LocalizationSheets.h"
 #include "ui/quests/QuestLook.h"
+#include "ui/widgets/AmountTexts.h"
 #include "ui/widgets/Bindings.h"
 
 namespace game {
@@ -20,9 +21,7 @@ std::string TimeToResetText() {
   const std::optional<DateTime> resetTime = Shared<SaveData>::Get().QuestsProgress.NextResetTimeLocal;
   if (!resetTime) return {};
   // In UTC, since the night of a daylight-saving change is an hour shorter or longer than the clock says.
-  const auto seconds =
-      static_cast<long long>(std::max((resetTime->ToUniversalTime() - UtcNow()).TotalSeconds(), 0.0));
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return ToLongClockFormat(resetTime->ToUniversalTime() - UtcNow());
 }
 
 void RefreshForAd() {

@@ -19,4 +19,9 @@ std::string ToClockFormat(float seconds) {
   return fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
 }
 
+std::string ToLongClockFormat(TimeSpan time) {
+  const auto whole = static_cast<std::int64_t>(std::max(0.0, time.TotalSeconds()));
+  return fmt::format("{:02}:{:02}:{:02}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
+}
+
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "core/Prelude.h"
 #include "engine/base/BigDouble.h"
+#include "engine/base/DateTime.h"
 #include "flow/data/ResourceType.h"
 
 namespace game {
@@ -16,5 +17,8 @@ std::string AmountText(ResourceType type, BigDouble amount);
 
 /// "01:35"; whole hours are not shown.
 std::string ToClockFormat(float seconds);
+
+/// "01:02:00"; whole days are not shown.
+std::string ToLongClockFormat(TimeSpan time);
 
 }  // namespace game
