@@ -18,8 +18,9 @@ class ShopTest : public GameTest {
 
   void Buy(ShopItemType type) {
     const BaseShopItem& item = *Service().ShopItemsSet[type];
-    Service().BuyProduct(item, item.CostValue(), buyer,
-                         [this](const PurchaseResult& result) { results.push_back(result.State); });
+    Service().BuyProduct(item, item.CostValue(), buyer, [this](const PurchaseResult& result) {
+      results.push_back(result.purchaseResultState);
+    });
   }
 
   Scope buyer;

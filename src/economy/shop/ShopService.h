@@ -16,9 +16,9 @@ class GameAnalyticsService;
 class RuntimeData;
 
 struct PurchaseResult {
-  PurchaseResultState State{};
-  const BaseCostValue* Cost = nullptr;
-  const BaseShopItem* ShopContentItem = nullptr;
+  PurchaseResultState purchaseResultState{};
+  const BaseCostValue* cost = nullptr;
+  const BaseShopItem* shopContentItem = nullptr;
 };
 
 /// Holds the shop's items, routes each purchase to the shop of its cost, and runs the items' reset timers.

@@ -83,83 +83,97 @@
 
 namespace game {
 
+void AddOpeningSystems(EcsSystems& systems) {
+  systems.Add<HybridEntitiesFlowSystem>();
+  systems.Add<MusicAndAmbientSystem>();
+  systems.Add<UAUtilSystem>();
+  systems.Add<MainGameplayPlayerInputSystem>();
+  systems.Add<LastSessionSystem>();
+  systems.Add<SaveAndLoadProgressSystem>();
+}
+
+void AddFightSystems(EcsSystems& systems) {
+  systems.Add<AttackTargetOwnerSystem>();
+  systems.Add<AbilitiesSystem>();
+  systems.Add<UnitNonAttackableSystem>();
+  systems.Add<UnitRotationSystem>();
+  systems.Add<ProjectileSystem>();
+  systems.Add<HealthSystem>();
+  systems.Add<DamageSystem>();
+  systems.Add<BuildingSystem>();
+}
+
+void AddMovementSystems(EcsSystems& systems) {
+  systems.Add<SpeedModifierSystem>();
+  systems.Add<NavigationAgentMovementSystem>();
+  systems.Add<LinearMovementSystem>();
+  systems.Add<MovementToPointSystem>();
+  systems.Add<FollowingSystem>();
+}
+
+void AddClosingSystems(EcsSystems& systems) {
+  systems.Add<MovementSystem>();
+  systems.Add<RotationSystem>();
+  systems.Add<BounceSystem>();
+  systems.Add<RandomOffsetAnimationSystem>();
+  systems.Add<ChangeAnimationSystem>();
+  systems.Add<VibrationSystem>();
+  systems.Add<SoundSystem>();
+  systems.Add<LifetimeSystem>();
+  systems.Add<SceneObjectActivationSystem>();
+  systems.Add<VisualAppearableSystem>();
+  systems.Add<HighlightableSystem>();
+  systems.Add<FlashableSystem>();
+  systems.Add<PhysicsEventsCleanUpSystem>();
+  systems.Add<AnimationEventCleanUpSystem>();
+  systems.Add<CleanupSequenceOwnerSystem>();
+  systems.Add<CleanupBehaviorTreeOwnersSystem>();
+  systems.Add<CleanupEventsSystem>();
+  systems.Add<DestroySystem>();
+  systems.Add<ChangeGameplayStateSystem>();
+  systems.Add<AutoSaveProgressSystem>();
+}
+
 void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) const {
-  // clang-format off
-  systems.Add<HybridEntitiesFlowSystem>();                  // 1
-  systems.Add<MusicAndAmbientSystem>();                     // 2
-  systems.Add<UAUtilSystem>();                              // 3
-  systems.Add<MainGameplayPlayerInputSystem>();             // 4
-  systems.Add<LastSessionSystem>();                         // 5
-  systems.Add<SaveAndLoadProgressSystem>();                 // 6
-  systems.Add<LevelFlowSystem>();                           // 7
-  systems.Add<TimerSystem>();                               // 8
-  systems.Add<KeysSystem>();                                // 9
-  systems.Add<BattleSessionSystem>();                       // 10
-  systems.Add<ChangeCameraSnapshotSystem>();                // 11
-  systems.Add<CameraSystem>();                              // 12
-  systems.Add<ApplyUpgradesSystem>();                       // 13
-  systems.Add<ApplyCardEffectsSystem>();                    // 14
-  systems.Add<UnlockableSystem>();                          // 15
-  systems.Add<UnitsNavigationSystem>();                     // 16
-  systems.Add<UnitAvoidingSystem>();                        // 17
-  systems.Add<ResourceGenerationSystem>();                  // 18
-  systems.Add<PlayerUnitSpawnSystem>();                     // 19
-  systems.Add<EnemyUnitGenerationSystem>();                 // 20
-  systems.Add<UnitsCreationSystem>();                       // 21
-  systems.Add<ApplyUnitsParametersSystem>();                // 22
-  systems.Add<AttackTargetOwnerSystem>();                   // 23
-  systems.Add<AbilitiesSystem>();                           // 24
-  systems.Add<UnitNonAttackableSystem>();                   // 25
-  systems.Add<UnitRotationSystem>();                        // 26
-  systems.Add<ProjectileSystem>();                          // 27
-  systems.Add<HealthSystem>();                              // 28
-  systems.Add<DamageSystem>();                              // 29
-  systems.Add<BuildingSystem>();                            // 30
-  systems.Add<DecorationSystem>();                          // 31
-  systems.Add<RewardOnDamageSystem>();                      // 32
-  systems.Add<BattleRewardSystem>();                        // 33
-  systems.Add<CameraShakeSystem>();                         // 34
-  systems.Add<EnergyBoosterSystem>();                       // 35
-  systems.Add<TimeSpeedEffectSystem>();                     // 36
-  systems.Add<NarrativeSystem>();                           // 37
-  systems.Add<DailyQuestsSystem>();                         // 38
-  systems.Add<QuestsSystem>();                              // 39
-  systems.Add<SpeedModifierSystem>();                       // 40
-  systems.Add<NavigationAgentMovementSystem>();             // 41
-  systems.Add<LinearMovementSystem>();                      // 42
-  systems.Add<MovementToPointSystem>();                     // 43
-  systems.Add<FollowingSystem>();                           // 44
-  systems.Add<EraSystem>();                                 // 45
-  systems.Add<UnitsDestructionSystem>();                    // 46
-  systems.Add<VfxDestructionSystem>();                      // 47
-  systems.Add<UnitAnnouncersSystem>();                      // 48
-  systems.Add<HealthBarIndicatorSystem>();                  // 49
-  systems.Add<TakenDamagePopupTextSystem>();                // 50
-  systems.Add<TakenDamageVisualEffectSystem>();             // 51
-  systems.Add<EmojiIndicatorSystem>();                      // 52
-  systems.Add<PopupTextSystem>();                           // 53
-  systems.Add<MainGameplayUiFlowSystem>();                  // 54
-  systems.Add<MovementSystem>();                            // 55
-  systems.Add<RotationSystem>();                            // 56
-  systems.Add<BounceSystem>();                              // 57
-  systems.Add<RandomOffsetAnimationSystem>();               // 58
-  systems.Add<ChangeAnimationSystem>();                     // 59
-  systems.Add<VibrationSystem>();                           // 60
-  systems.Add<SoundSystem>();                               // 61
-  systems.Add<LifetimeSystem>();                            // 62
-  systems.Add<SceneObjectActivationSystem>();               // 63
-  systems.Add<VisualAppearableSystem>();                    // 64
-  systems.Add<HighlightableSystem>();                       // 65
-  systems.Add<FlashableSystem>();                           // 66
-  systems.Add<PhysicsEventsCleanUpSystem>();                // 67
-  systems.Add<AnimationEventCleanUpSystem>();               // 68
-  systems.Add<CleanupSequenceOwnerSystem>();                // 69
-  systems.Add<CleanupBehaviorTreeOwnersSystem>();           // 70
-  systems.Add<CleanupEventsSystem>();                       // 71
-  systems.Add<DestroySystem>();                             // 72
-  systems.Add<ChangeGameplayStateSystem>();                 // 73
-  systems.Add<AutoSaveProgressSystem>();                    // 74
-  // clang-format on
+  AddOpeningSystems(systems);
+  systems.Add<LevelFlowSystem>();
+  systems.Add<TimerSystem>();
+  systems.Add<KeysSystem>();
+  systems.Add<BattleSessionSystem>();
+  systems.Add<ChangeCameraSnapshotSystem>();
+  systems.Add<CameraSystem>();
+  systems.Add<ApplyUpgradesSystem>();
+  systems.Add<ApplyCardEffectsSystem>();
+  systems.Add<UnlockableSystem>();
+  systems.Add<UnitsNavigationSystem>();
+  systems.Add<UnitAvoidingSystem>();
+  systems.Add<ResourceGenerationSystem>();
+  systems.Add<PlayerUnitSpawnSystem>();
+  systems.Add<EnemyUnitGenerationSystem>();
+  systems.Add<UnitsCreationSystem>();
+  systems.Add<ApplyUnitsParametersSystem>();
+  AddFightSystems(systems);
+  systems.Add<DecorationSystem>();
+  systems.Add<RewardOnDamageSystem>();
+  systems.Add<BattleRewardSystem>();
+  systems.Add<CameraShakeSystem>();
+  systems.Add<EnergyBoosterSystem>();
+  systems.Add<TimeSpeedEffectSystem>();
+  systems.Add<NarrativeSystem>();
+  systems.Add<DailyQuestsSystem>();
+  systems.Add<QuestsSystem>();
+  AddMovementSystems(systems);
+  systems.Add<EraSystem>();
+  systems.Add<UnitsDestructionSystem>();
+  systems.Add<VfxDestructionSystem>();
+  systems.Add<UnitAnnouncersSystem>();
+  systems.Add<HealthBarIndicatorSystem>();
+  systems.Add<TakenDamagePopupTextSystem>();
+  systems.Add<TakenDamageVisualEffectSystem>();
+  systems.Add<EmojiIndicatorSystem>();
+  systems.Add<PopupTextSystem>();
+  systems.Add<MainGameplayUiFlowSystem>();
+  AddClosingSystems(systems);
 }
 
 void MainGameplayEcsSystemsProvider::FillFixedUpdateSystems(EcsSystems& systems) const {
@@ -167,70 +181,33 @@ void MainGameplayEcsSystemsProvider::FillFixedUpdateSystems(EcsSystems& systems)
 }
 
 void DungeonUndeadGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) const {
-  // clang-format off
-  systems.Add<HybridEntitiesFlowSystem>();                  // 1
-  systems.Add<MusicAndAmbientSystem>();                     // 2
-  systems.Add<UAUtilSystem>();                              // 3
-  systems.Add<MainGameplayPlayerInputSystem>();             // 4
-  systems.Add<LastSessionSystem>();                         // 5
-  systems.Add<SaveAndLoadProgressSystem>();                 // 6
-  systems.Add<UndeadFlowSystem>();                          // 7
-  systems.Add<TimerSystem>();                               // 8
-  systems.Add<ChangeCameraSnapshotSystem>();                // 9
-  systems.Add<CameraSystem>();                              // 10
-  systems.Add<ApplyCardEffectsSystem>();                    // 11
-  systems.Add<UnitAvoidingSystem>();                        // 12
-  systems.Add<ResourceGenerationSystem>();                  // 13
-  systems.Add<PlayerUnitSpawnSystem>();                     // 14
-  systems.Add<UndeadUnitsSystem>();                         // 15
-  systems.Add<UnitsCreationSystem>();                       // 16
-  systems.Add<ApplyUndeadDungeonUnitsParametersSystem>();   // 17
-  systems.Add<AttackTargetOwnerSystem>();                   // 18
-  systems.Add<AbilitiesSystem>();                           // 19
-  systems.Add<UnitNonAttackableSystem>();                   // 20
-  systems.Add<UnitRotationSystem>();                        // 21
-  systems.Add<ProjectileSystem>();                          // 22
-  systems.Add<HealthSystem>();                              // 23
-  systems.Add<DamageSystem>();                              // 24
-  systems.Add<BuildingSystem>();                            // 25
-  systems.Add<CameraShakeSystem>();                         // 26
-  systems.Add<TimeSpeedEffectSystem>();                     // 27
-  systems.Add<NarrativeSystem>();                           // 28
-  systems.Add<SpeedModifierSystem>();                       // 29
-  systems.Add<NavigationAgentMovementSystem>();             // 30
-  systems.Add<LinearMovementSystem>();                      // 31
-  systems.Add<MovementToPointSystem>();                     // 32
-  systems.Add<FollowingSystem>();                           // 33
-  systems.Add<EraSystem>();                                 // 34
-  systems.Add<UnitsDestructionSystem>();                    // 35
-  systems.Add<UndeadDestroyedUnitsSystem>();                // 36
-  systems.Add<VfxDestructionSystem>();                      // 37
-  systems.Add<UnitAnnouncersSystem>();                      // 38
-  systems.Add<HealthBarIndicatorSystem>();                  // 39
-  systems.Add<TakenDamagePopupTextSystem>();                // 40
-  systems.Add<TakenDamageVisualEffectSystem>();             // 41
-  systems.Add<UndeadGameplayUiFlowSystem>();                // 42
-  systems.Add<MovementSystem>();                            // 43
-  systems.Add<RotationSystem>();                            // 44
-  systems.Add<BounceSystem>();                              // 45
-  systems.Add<RandomOffsetAnimationSystem>();               // 46
-  systems.Add<ChangeAnimationSystem>();                     // 47
-  systems.Add<VibrationSystem>();                           // 48
-  systems.Add<SoundSystem>();                               // 49
-  systems.Add<LifetimeSystem>();                            // 50
-  systems.Add<SceneObjectActivationSystem>();               // 51
-  systems.Add<VisualAppearableSystem>();                    // 52
-  systems.Add<HighlightableSystem>();                       // 53
-  systems.Add<FlashableSystem>();                           // 54
-  systems.Add<PhysicsEventsCleanUpSystem>();                // 55
-  systems.Add<AnimationEventCleanUpSystem>();               // 56
-  systems.Add<CleanupSequenceOwnerSystem>();                // 57
-  systems.Add<CleanupBehaviorTreeOwnersSystem>();           // 58
-  systems.Add<CleanupEventsSystem>();                       // 59
-  systems.Add<DestroySystem>();                             // 60
-  systems.Add<ChangeGameplayStateSystem>();                 // 61
-  systems.Add<AutoSaveProgressSystem>();                    // 62
-  // clang-format on
+  AddOpeningSystems(systems);
+  systems.Add<UndeadFlowSystem>();
+  systems.Add<TimerSystem>();
+  systems.Add<ChangeCameraSnapshotSystem>();
+  systems.Add<CameraSystem>();
+  systems.Add<ApplyCardEffectsSystem>();
+  systems.Add<UnitAvoidingSystem>();
+  systems.Add<ResourceGenerationSystem>();
+  systems.Add<PlayerUnitSpawnSystem>();
+  systems.Add<UndeadUnitsSystem>();
+  systems.Add<UnitsCreationSystem>();
+  systems.Add<ApplyUndeadDungeonUnitsParametersSystem>();
+  AddFightSystems(systems);
+  systems.Add<CameraShakeSystem>();
+  systems.Add<TimeSpeedEffectSystem>();
+  systems.Add<NarrativeSystem>();
+  AddMovementSystems(systems);
+  systems.Add<EraSystem>();
+  systems.Add<UnitsDestructionSystem>();
+  systems.Add<UndeadDestroyedUnitsSystem>();
+  systems.Add<VfxDestructionSystem>();
+  systems.Add<UnitAnnouncersSystem>();
+  systems.Add<HealthBarIndicatorSystem>();
+  systems.Add<TakenDamagePopupTextSystem>();
+  systems.Add<TakenDamageVisualEffectSystem>();
+  systems.Add<UndeadGameplayUiFlowSystem>();
+  AddClosingSystems(systems);
 }
 
 void DungeonUndeadGameplayEcsSystemsProvider::FillFixedUpdateSystems(EcsSystems& systems) const {

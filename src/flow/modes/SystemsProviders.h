@@ -16,6 +16,12 @@ class IEcsSystemsProvider {
   virtual void FillFixedUpdateSystems(EcsSystems& systems) const = 0;
 };
 
+// The runs of systems that every mode has, in the order of the frame.
+void AddOpeningSystems(EcsSystems& systems);
+void AddFightSystems(EcsSystems& systems);
+void AddMovementSystems(EcsSystems& systems);
+void AddClosingSystems(EcsSystems& systems);
+
 class MainGameplayEcsSystemsProvider final : public IEcsSystemsProvider {
  public:
   void FillUpdateSystems(EcsSystems& systems) const override;

@@ -53,18 +53,16 @@ bool AreAllCompleted(const std::vector<const InitOperation*>& operations) {
 
 std::vector<std::unique_ptr<InitOperation>> CreateInitOperations() {
   std::vector<std::unique_ptr<InitOperation>> all;
-  // clang-format off
-  all.push_back(std::make_unique<ShowTitleScreen>());                               // 1
-  all.push_back(std::make_unique<EnableVelkaro>());                                 // 2
-  all.push_back(std::make_unique<WaitForVelkaro>());                                // 3
-  all.push_back(std::make_unique<InitEngineServices>());                            // 4
-  all.push_back(std::make_unique<InitFirebase>());                                  // 5
-  all.push_back(std::make_unique<InitGameEnvironmentDefaults>());                   // 6
-  all.push_back(std::make_unique<InitServices>());                                  // 7
-  all.push_back(std::make_unique<WaitForOperations>());                             // 8
-  all.push_back(std::make_unique<InitData>());                                      // 9
-  all.push_back(std::make_unique<InitServicesThatDependentOnPreviousInitSteps>());  // 10
-  // clang-format on
+  all.push_back(std::make_unique<ShowTitleScreen>());
+  all.push_back(std::make_unique<EnableVelkaro>());
+  all.push_back(std::make_unique<WaitForVelkaro>());
+  all.push_back(std::make_unique<InitEngineServices>());
+  all.push_back(std::make_unique<InitFirebase>());
+  all.push_back(std::make_unique<InitGameEnvironmentDefaults>());
+  all.push_back(std::make_unique<InitServices>());
+  all.push_back(std::make_unique<WaitForOperations>());
+  all.push_back(std::make_unique<InitData>());
+  all.push_back(std::make_unique<InitServicesThatDependentOnPreviousInitSteps>());
   return all;
 }
 
@@ -108,29 +106,27 @@ Routine InitGameEnvironmentDefaults::Execute(const InitOperationsProgress&) {
 
 Routine InitServices::Execute(const InitOperationsProgress&) {
   // The settings come before the services that read them.
-  // clang-format off
-  Register<CoroutineService>();                                 // 1
-  Register<AdsService>();                                       // 2
-  Register<GameAnalyticsService>();                             // 3
-  Shared<PlayerSettingsService>::Emplace().Init();              // 4
-  Shared<SaveDataService>::Emplace().Init();                    // 5
-  Register<LocalizationService>().Init();                       // 6
-  Register<UiCollectCurrencyService>();                         // 7
-  Register<SoundService>().Init();                              // 8
-  Register<MusicService>().Init();                              // 9
-  Register<AmbientService>();                                   // 10
-  Register<VibrationService>().Init();                          // 11
-  Register<ShopService>();                                      // 12
-  Shared<CardsService>::Emplace();                              // 13
-  Shared<ChestRewardsService>::Emplace();                       // 14
-  Register<UiService>();                                        // 15
-  Register<HudService>(Inactive::Include);                      // 16
-  Register<WorldSpaceUiService>();                              // 17
-  Register<NarrativeInputLocker>(Inactive::Include);            // 18
-  Register<WorldUiTutorialCamera>(Inactive::Include);           // 19
-  Register<WorldUiTutorialOverlay>(Inactive::Include);          // 20
-  Register<UiTutorialOverlay>(Inactive::Include);               // 21
-  // clang-format on
+  Register<CoroutineService>();
+  Register<AdsService>();
+  Register<GameAnalyticsService>();
+  Shared<PlayerSettingsService>::Emplace().Init();
+  Shared<SaveDataService>::Emplace().Init();
+  Register<LocalizationService>().Init();
+  Register<UiCollectCurrencyService>();
+  Register<SoundService>().Init();
+  Register<MusicService>().Init();
+  Register<AmbientService>();
+  Register<VibrationService>().Init();
+  Register<ShopService>();
+  Shared<CardsService>::Emplace();
+  Shared<ChestRewardsService>::Emplace();
+  Register<UiService>();
+  Register<HudService>(Inactive::Include);
+  Register<WorldSpaceUiService>();
+  Register<NarrativeInputLocker>(Inactive::Include);
+  Register<WorldUiTutorialCamera>(Inactive::Include);
+  Register<WorldUiTutorialOverlay>(Inactive::Include);
+  Register<UiTutorialOverlay>(Inactive::Include);
 
   Shared<HudService>::Get().Init();
   Shared<UiService>::Get().Init();

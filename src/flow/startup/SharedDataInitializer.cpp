@@ -59,36 +59,34 @@ void InitializeData() {
 
 void InitializeStaticData() {
   // An asset's initialisation may read only those above it.
-  // clang-format off
-  Load<PrefabsLookup>("Data/");                                 // 1
-  Load<GameFlowData>("Data/");                                  // 2
-  Load<AudioData>("Data/");                                     // 3
-  Load<TapticData>("Data/");                                    // 4
-  Load<EconomicsData>("Data/");                                 // 5
-  Load<InputData>("Data/");                                     // 6
-  Load<CameraData>("Data/");                                    // 7
-  Load<UiData>("Data/");                                        // 8
-  Load<LevelsMapData>("Data/");                                 // 9
-  Load<ResourcesData>("Data/");                                 // 10
-  Load<KeysData>("Data/");                                      // 11
-  Load<UaData>("Data/");                                        // 12
-  Load<OffersData>("Data/");                                    // 13
-  Load<ShopData>("Data/");                                      // 14
-  Load<BankData>("Data/");                                      // 15
-  Load<CardsData>("Data/");                                     // 16
-  Load<RewardsData>("Data/");                                   // 17
-  Load<QuestsData>("Data/");                                    // 18
-  Load<TimelinesData>("Data/Gameplay/Timelines/");              // 19
-  Load<ErasData>("Data/Gameplay/Eras/");                        // 20
-  Load<UnitAbilitiesData>("Data/Gameplay/Units/");              // 21
-  Load<EraUnitsData>("Data/Gameplay/Units/");                   // 22
-  Load<UnitsSettingsData>("Data/Gameplay/Units/");              // 23
-  Load<EnemyWaves>("Data/Gameplay/EnemyWaves/");                // 24
-  Load<UpgradesData>("Data/Gameplay/Upgrades/");                // 25
-  Load<DungeonsData>("Data/Gameplay/Dungeons/");                // 26
-  Load<UndeadUnitsData>("Data/Gameplay/Dungeons/");             // 27
-  Load<UndeadWaves>("Data/Gameplay/Dungeons/UndeadWaves/");     // 28
-  // clang-format on
+  Load<PrefabsLookup>("Data/");
+  Load<GameFlowData>("Data/");
+  Load<AudioData>("Data/");
+  Load<TapticData>("Data/");
+  Load<EconomicsData>("Data/");
+  Load<InputData>("Data/");
+  Load<CameraData>("Data/");
+  Load<UiData>("Data/");
+  Load<LevelsMapData>("Data/");
+  Load<ResourcesData>("Data/");
+  Load<KeysData>("Data/");
+  Load<UaData>("Data/");
+  Load<OffersData>("Data/");
+  Load<ShopData>("Data/");
+  Load<BankData>("Data/");
+  Load<CardsData>("Data/");
+  Load<RewardsData>("Data/");
+  Load<QuestsData>("Data/");
+  Load<TimelinesData>("Data/Gameplay/Timelines/");
+  Load<ErasData>("Data/Gameplay/Eras/");
+  Load<UnitAbilitiesData>("Data/Gameplay/Units/");
+  Load<EraUnitsData>("Data/Gameplay/Units/");
+  Load<UnitsSettingsData>("Data/Gameplay/Units/");
+  Load<EnemyWaves>("Data/Gameplay/EnemyWaves/");
+  Load<UpgradesData>("Data/Gameplay/Upgrades/");
+  Load<DungeonsData>("Data/Gameplay/Dungeons/");
+  Load<UndeadUnitsData>("Data/Gameplay/Dungeons/");
+  Load<UndeadWaves>("Data/Gameplay/Dungeons/UndeadWaves/");
 }
 
 void InitializeSaveData() {

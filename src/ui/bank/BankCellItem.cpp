@@ -121,10 +121,10 @@ bool BankCellItem::GrantBonus() const {
 }
 
 void BankCellItem::OnPurchaseEnded(const PurchaseResult& result) {
-  const bool isBought = result.State == PurchaseResultState::OK;
+  const bool isBought = result.purchaseResultState == PurchaseResultState::OK;
   const CurrencyShopItem* bonus = isBought && GrantBonus() ? AsCurrency(firstPurchaseShopItem) : nullptr;
 
-  if (const CurrencyShopItem* currency = AsCurrency(result.ShopContentItem)) {
+  if (const CurrencyShopItem* currency = AsCurrency(result.shopContentItem)) {
     auto& flights = Shared<UiCollectCurrencyService>::Get();
     const ResourceType resource = currency->ResourceType;
     // The tile may be gone before its icons land.

@@ -12,7 +12,6 @@
 #include "ui/hud/HudService.h"
 
 namespace game {
-
 namespace {
 
 /// A target that is gone is passed over.

@@ -12,7 +12,6 @@
 #include "ui/widgets/Bindings.h"
 
 namespace game {
-
 namespace {
 
 constexpr float BackAlpha = 0.3f;
@@ -91,7 +90,7 @@ void DialogBubbleHudElement::AddText(const std::string& key) {
 void DialogBubbleHudElement::OnEnable() {
   // A tap on the leaving bubble was not meant for the next dialogue.
   isTapped = false;
-  OnClick(WhileRunning(), *clickButton, [this] { isTapped = true; });
+  OnClick(WhileRunning(), *clickButton, [this] { ClickButton_OnClick(); });
 }
 
 void DialogBubbleHudElement::OnFrame() {

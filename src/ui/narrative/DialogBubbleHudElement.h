@@ -38,6 +38,7 @@ class DialogBubbleHudElement final : public HudElement {
  private:
   void OnEnable() override;
   void OnFrame() override;
+  void ClickButton_OnClick() { isTapped = true; }
 
   Tween Enter();
   Tween Leave();

@@ -3,7 +3,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace game {
-
 namespace {
 
 template <class T>

@@ -8,7 +8,6 @@
 #include "ui/narrative/NarrativeSequence.h"
 
 namespace game {
-
 namespace {
 
 constexpr int NotBegun = -1;

@@ -11,7 +11,6 @@
 #include "sdk/analytics/GameAnalyticsService.h"
 
 namespace game {
-
 namespace {
 
 constexpr float LiftDelaySeconds = 0.1f;
@@ -45,7 +44,7 @@ void ButtonPointerAction::OnStart() {
   isPointing = tutorialButton && tutorialButton->IsRunning();
   if (!isPointing) return;
   PrepareButton(tutorialButton->Object());
-  tutorialButton->Clicked.Subscribe(whilePointing, [this] { isClicked = true; });
+  tutorialButton->Clicked.Subscribe(whilePointing, [this] { OnButtonClicked(); });
   PointAt(tutorialButton->Object());
 }
 

@@ -34,6 +34,7 @@ class ButtonPointerAction : public PointerAction {
 
  private:
   void Cleanup() final;
+  void OnButtonClicked() { isClicked = true; }
   /// Asked once a frame.
   bool IsWorthWaiting();
 

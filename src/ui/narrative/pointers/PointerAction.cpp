@@ -13,7 +13,6 @@
 #include "ui/widgets/TutorialOverlay.h"
 
 namespace game {
-
 namespace {
 
 constexpr Vec2 WorldFingerWay{0.25f, -0.25f};

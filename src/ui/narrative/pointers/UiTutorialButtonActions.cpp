@@ -13,7 +13,6 @@
 #include "ui/widgets/UpgradeButton.h"
 
 namespace game {
-
 namespace {
 
 struct FingerPose {
