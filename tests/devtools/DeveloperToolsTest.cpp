@@ -12,6 +12,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "flow/modes/EcsGameplayController.h"
 #include "flow/modes/GameController.h"
+#include "flow/modes/SystemsProviders.h"
 #include "ui/hud/HudService.h"
 
 namespace game {
@@ -71,6 +72,10 @@ TEST_F(DeveloperToolsTest, ThePlayersGameHasNoCheats) {
   player.PressKey(KeyCode::G);
   EXPECT_EQ(Stock(ResourceType::Gold), 0);
   EXPECT_FALSE(Shared<ICheatsConsole>::Has());
+  EXPECT_EQ(SystemCount(), 74);
+  EcsSystems dungeon;
+  CreateSystemsProvider(GameMode::DungeonUndeadGameplay)->FillUpdateSystems(dungeon);
+  EXPECT_EQ(dungeon.All().size(), 62);
 }
 
 TEST_F(DeveloperToolsTest, AnUnknownSceneListsTheKnown) {

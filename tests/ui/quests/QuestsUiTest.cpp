@@ -61,6 +61,9 @@ TEST_F(QuestsUiTest, OnlyACompletedQuestPaysAndOnlyOnceFromEitherPlace) {
   Tap("OpenQuests");
   ExpectPanelListsTheVisibleQuests();
   EXPECT_TRUE(Shows("Daily Quests: 5/5") && Shows("0/3"));
+  Quests().ProgressDataSet[QuestId::SpawnAny].CurrentCount = 2.9;
+  RunSeconds(0.6f);
+  EXPECT_FALSE(Shows("3/3")) << "a fraction short of the goal";
   EXPECT_FALSE(CanTap("ClaimQuest"));
 
   CompleteActiveQuest();
