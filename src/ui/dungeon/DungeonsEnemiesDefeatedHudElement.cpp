@@ -2,13 +2,14 @@
 
 #include "engine/ui/Label.h"
 #include "flow/state/RuntimeData.h"
+#include "ui/localization/LocalizationSheets.h"
 
 namespace game {
 
 void DungeonsEnemiesDefeatedHudElement::Run() {
   if (!IsShown()) return;
   const auto [defeated, total] = runtimeData->UndeadRuntimeData;
-  enemiesDefeatedLabel->SetText(fmt::format("Undead defeated: {0} / {1}", defeated, total));
+  enemiesDefeatedLabel->SetText(fmt::format("{0} {1} / {2}", Translate("Dungeon.Defeated"), defeated, total));
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "sdk/ads/AdsService.h"
 #include "sdk/analytics/AnalyticKeys.h"
 #include "ui/dungeon/KeysText.h"
+#include "ui/localization/LocalizationSheets.h"
 #include "ui/widgets/Bindings.h"
 
 namespace game {
@@ -62,7 +63,7 @@ float EnterDungeonScreen::Show() {
 
 void EnterDungeonScreen::UpdateView() {
   difficultyLabel->SetText(Shared<RuntimeData>::Get().CurrentDungeonDifficulty().ToString());
-  rewardLabel->SetText("Reward: " + DungeonHelper::CurrentFight().Reward.ToString());
+  rewardLabel->SetText(Translate("Dungeon.Reward") + " " + DungeonHelper::CurrentFight().Reward.ToString());
   keysLabel->SetText(KeysText(DungeonHelper::CurrentDungeon()));
 
   const bool hasFreeKey = Keys().GetFreeKeysCount() > 0;

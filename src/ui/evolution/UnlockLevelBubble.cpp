@@ -25,7 +25,7 @@ void UnlockLevelBubble::UnlockLevelButton_OnClick() const {
 void UnlockLevelBubble::UpdateView() {
   if (!NextEra()) return;
   unlockPrice = GetEvolutionPrice();
-  const std::string text = "Evolve\n" + AmountText(unlockPrice.ResourceType, unlockPrice.Amount);
+  const std::string text = Translate("Evolution.Evolve") + "\n" + AmountText(unlockPrice.ResourceType, unlockPrice.Amount);
   priceLabel->SetText(text);
   lockedPriceLabel->SetText(text);
   SetOffered(BuyHelper::IsEnoughResources(unlockPrice));
@@ -62,13 +62,14 @@ void UnlockUniverseBubble::Init() {
 }
 
 void UnlockUniverseBubble::UpdateView() {
-  priceLabel->SetText("Win " + Translate(Shared<ErasData>::Get()[winEraId].Name) + " first!");
+  const std::string era = Translate(Shared<ErasData>::Get()[winEraId].Name);
+  priceLabel->SetText(fmt::format(fmt::runtime(Translate("Evolution.WinFirst")), era));
   // The reveal shows this bubble just before the last evolution, which forgets the battles won so far.
   SetOffered(!NextEra() && IsNextTimelineOpen());
 }
 
 std::string NextUniverseName() {
-  return fmt::format("Universe {0}", Shared<SaveData>::Get().TimelineIndex + 2);
+  return fmt::format("{0} {1}", Translate("Universe"), Shared<SaveData>::Get().TimelineIndex + 2);
 }
 
 }  // namespace game
