@@ -16,6 +16,7 @@
 #include "sdk/analytics/GameAnalyticsService.h"
 #include "ui/controlpanel/ControlPanelHudElement.h"
 #include "ui/hud/HudService.h"
+#include "ui/localization/LocalizationSheets.h"
 #include "ui/screens/UiService.h"
 #include "ui/transitions/LoadingTransition.h"
 #include "ui/transitions/TransitionRoutines.h"
@@ -166,7 +167,7 @@ Routine EraSystem::EvolveCoroutine(int eraIndexDiff) {
 Routine EraSystem::ChangeTimelineCoroutine() {
   auto& transition = Scenes::Get().Require<LoadingTransition>();
   Shared<UiService>::Get().DisableInput(this);
-  const std::string info = fmt::format("Travel to Universe {0}", Save().TimelineIndex + 2);
+  const std::string info = fmt::format("{0} {1}", Translate("Evolution.TravelTo"), Save().TimelineIndex + 2);
   co_await Cover(transition, info);
 
   ++Save().TimelineIndex;
