@@ -25,7 +25,8 @@ bool DungeonView::Init(DungeonType type, bool isStillVisibleWhenLocked) {
   isLockedStillVisible = isStillVisibleWhenLocked;
 
   dungeonBackground->Sprite = dungeon->DungeonBackground;
-  lockedLabel->SetText(fmt::format("{0} {1}", Translate(std::string(UniverseKey)), dungeon->UnlockTimelineIndex() + 1));
+  lockedLabel->SetText(
+      fmt::format("{0} {1}", Translate(std::string(UniverseKey)), dungeon->UnlockTimelineIndex() + 1));
   ShowLock();
   return isLocked;
 }

@@ -25,7 +25,8 @@ void UnlockLevelBubble::UnlockLevelButton_OnClick() const {
 void UnlockLevelBubble::UpdateView() {
   if (!NextEra()) return;
   unlockPrice = GetEvolutionPrice();
-  const std::string text = Translate("Evolution.Evolve") + "\n" + AmountText(unlockPrice.ResourceType, unlockPrice.Amount);
+  const std::string text =
+      Translate("Evolution.Evolve") + "\n" + AmountText(unlockPrice.ResourceType, unlockPrice.Amount);
   priceLabel->SetText(text);
   lockedPriceLabel->SetText(text);
   SetOffered(BuyHelper::IsEnoughResources(unlockPrice));
