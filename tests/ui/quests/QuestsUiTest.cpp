@@ -57,6 +57,7 @@ TEST_F(QuestsUiLongTest, BattleQuestsAreEarnedByPlayingAndClaimedOnTheCard) {
 }
 
 TEST_F(QuestsUiTest, OnlyACompletedQuestPaysAndOnlyOnceFromEitherPlace) {
+  platform.Settings.ScreenSize = {540, 1260};  // Tall enough to show the card above the open panel.
   StartWith({QuestId::SpawnAny, QuestId::DefeatHeavy}, 3);
   Tap("OpenQuests");
   ExpectPanelListsTheVisibleQuests();
