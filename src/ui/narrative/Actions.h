@@ -109,6 +109,7 @@ class AddUnlockEventAction final : public NarrativeAction {
 class OpenControlItemAction final : public NarrativeAction {
  public:
   STORED_FIELDS(hudElementType)
+  void Restore() override { Execute(); }
   bool Execute() override;
 
  private:

@@ -23,6 +23,8 @@ class NarrativeAction : public Component {
   /// The sequence was cancelled, or the world ends, after this action's start and before it was done.
   virtual void OnCancel() {}
   virtual void OnExit() {}
+  /// After `Init`, when the save has the sequence as done: puts back what should have lasted of the action.
+  virtual void Restore() {}
 
  protected:
   game::NarrativeProgress* NarrativeProgress = nullptr;

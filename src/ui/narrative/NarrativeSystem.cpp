@@ -1,5 +1,6 @@
 #include "ui/narrative/NarrativeSystem.h"
 
+#include "core/utilities/Collections.h"
 #include "engine/base/Log.h"
 #include "flow/save/SaveContents.h"
 #include "flow/save/SaveProgressRequest.h"
@@ -25,7 +26,10 @@ void NarrativeSystem::Init(EcsSystems& systems) {
 
   for (const auto& sequence : narrativeData->Sequences) {
     for (const auto& trigger : sequence->Triggers) trigger->Init();
-    for (const auto& action : sequence->Actions) action->Init();
+    for (const auto& action : sequence->Actions) {
+      action->Init();
+      if (Contains(progress->CompletedSequencesIdsList, sequence->Id)) action->Restore();
+    }
     if (!progress->CompletedSequencesIds.contains(sequence->Id)) ReopenPrevious(*sequence);
   }
   ClearActiveSequence();

@@ -108,6 +108,13 @@ TEST_F(TutorialLongTest, FollowingTheFingerFightsUpgradesEvolvesOpensAChestAndFi
   EXPECT_THAT(log.Errors, testing::IsEmpty());
 }
 
+TEST_F(TutorialTest, ATabThatTheSaveHasLostIsOpenedAgainIfItsLessonIsDone) {
+  StartFrom(R"("NarrativeProgress": {"CompletedSequencesIdsList": [10, 20, 21]}, "OpenedControlItems": [-1, 151])");
+  player.Tap(Target::Object("UpgradesTab"));
+  player.WaitFor(Target::Object("FoodGenerating/Improve"));
+  EXPECT_THAT(Save().OpenedControlItems, UnorderedElementsAre(HudElementType::Upgrades, HudElementType::LevelMap));
+}
+
 NAMED_ENUM(Mishap, StrayTaps, Settings, OtherTab, IdleBattle, NoGold, Pause, Restart, Kill);
 
 class TutorialTrapLongTest : public TutorialTest, public testing::WithParamInterface<SequenceId> {
