@@ -120,8 +120,8 @@ double MeasureHundredASide() {
   return frameTime;
 }
 
-/// The most of a number of frames, since effects come and go.
-void MeasureDrawCalls() {
+/// The draw calls are the most of a number of frames, since effects come and go.
+void MeasureDrawnBattle() {
   Battle battle(20);
   int most = 0;
   for (int i = 0; i < Timings; ++i) {
@@ -130,6 +130,11 @@ void MeasureDrawCalls() {
     most = std::max(most, Renderer::Get().DrawCallCount());
   }
   Report("draw_calls_20v20", most);
+  const auto drawnFrame = [&] {
+    battle.RunFrames(1);
+    Renderer::Get().Capture();
+  };
+  Report("drawn_frame_ms_20v20", BestWallTime(FramesPerTiming, drawnFrame) * 1000);
 }
 
 }  // namespace
@@ -138,7 +143,7 @@ void MeasureBattle() {
   MeasureIdleFrames();
   const double frameTime = MeasureHundredASide();
   Report("growth_100_to_400", Battle(400).FrameTime() / frameTime);
-  MeasureDrawCalls();
+  MeasureDrawnBattle();
 }
 
 }  // namespace bench

@@ -27,14 +27,7 @@ void MeasureDrawing() {
   Report("showcase_allocations_per_frame",
          static_cast<double>(AllocationCount() - allocationsBefore) / Frames);
 
-  // By the wall clock, because a software renderer works on several threads.
-  std::chrono::duration<double, std::milli> best = std::chrono::hours(1);
-  for (int i = 0; i < DrawnFrames; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    Renderer::Get().Capture();
-    best = std::min<decltype(best)>(best, std::chrono::steady_clock::now() - start);
-  }
-  Report("showcase_draw_ms", best.count());
+  Report("showcase_draw_ms", BestWallTime(DrawnFrames, [] { Renderer::Get().Capture(); }) * 1000);
   Report("showcase_draw_calls", Renderer::Get().DrawCallCount());
 }
 

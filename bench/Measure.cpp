@@ -13,10 +13,20 @@ namespace {
 
 std::atomic<std::int64_t> allocationCount;
 
-double ThreadTime() {
+double SecondsOn(clockid_t clock) {
   timespec time;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  clock_gettime(clock, &time);
   return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+double BestTimeOn(clockid_t clock, int repeats, const std::function<void()>& work) {
+  double best = std::numeric_limits<double>::max();
+  for (int i = 0; i < repeats; ++i) {
+    const double start = SecondsOn(clock);
+    work();
+    best = std::min(best, SecondsOn(clock) - start);
+  }
+  return best;
 }
 
 }  // namespace
@@ -32,13 +42,11 @@ void* operator new(std::size_t size) {
 namespace bench {
 
 double BestTime(int repeats, const std::function<void()>& work) {
-  double best = std::numeric_limits<double>::max();
-  for (int i = 0; i < repeats; ++i) {
-    const double start = ThreadTime();
-    work();
-    best = std::min(best, ThreadTime() - start);
-  }
-  return best;
+  return BestTimeOn(CLOCK_THREAD_CPUTIME_ID, repeats, work);
+}
+
+double BestWallTime(int repeats, const std::function<void()>& work) {
+  return BestTimeOn(CLOCK_MONOTONIC, repeats, work);
 }
 
 std::int64_t AllocationCount() { return allocationCount.load(std::memory_order_relaxed); }
