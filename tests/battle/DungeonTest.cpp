@@ -22,7 +22,7 @@ class DungeonTest : public GameTest {
  protected:
   /// In the second universe, with the dungeon's tab open and fight 13 the last that has been opened.
   void StartWithKeys(int free, int forAds, int timelineIndex = 1) {
-    StartFrom(fmt::format(R"("TimelineIndex": {}, "OpenedControlItems": [160],
+    StartFrom(fmt::format(R"("TimelineIndex": {},
         "Keys": [{{"Type": 1, "FreeKeys": {}, "AdsKeys": {}}}],
         "LastOpenedDungeonsDifficulties": [{{"DungeonType": 10, "Difficulty": {{"LevelNumber": 2, "FightNumber": 3}}}}])",
                           timelineIndex, free, forAds));
