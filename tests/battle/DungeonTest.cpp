@@ -227,7 +227,9 @@ TEST_F(DungeonLongTest, TwentyVisitsLeaveTheMainModeAsItWas) {
   EXPECT_EQ(state(), before);
   EXPECT_EQ(Keys().FreeKeys, 10);
   EXPECT_EQ(Save().BattleCountBeforeWin, 0);
-  EXPECT_LT(mallinfo2().uordblks, bytesBefore + 10'000);
+  // Lists reach their working sizes by some 20 KB; a leak of one small template a visit is several times
+  // that.
+  EXPECT_LT(mallinfo2().uordblks, bytesBefore + 30'000);
 }
 
 }  // namespace

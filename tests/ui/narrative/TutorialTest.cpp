@@ -109,10 +109,12 @@ TEST_F(TutorialLongTest, FollowingTheFingerFightsUpgradesEvolvesOpensAChestAndFi
 }
 
 TEST_F(TutorialTest, ATabThatTheSaveHasLostIsOpenedAgainIfItsLessonIsDone) {
-  StartFrom(R"("NarrativeProgress": {"CompletedSequencesIdsList": [10, 20, 21]}, "OpenedControlItems": [-1, 151])");
+  StartFrom(
+      R"("NarrativeProgress": {"CompletedSequencesIdsList": [10, 20, 21]}, "OpenedControlItems": [-1, 151])");
   player.Tap(Target::Object("UpgradesTab"));
   player.WaitFor(Target::Object("FoodGenerating/Improve"));
-  EXPECT_THAT(Save().OpenedControlItems, UnorderedElementsAre(HudElementType::Upgrades, HudElementType::LevelMap));
+  EXPECT_THAT(Save().OpenedControlItems,
+              UnorderedElementsAre(HudElementType::Upgrades, HudElementType::LevelMap));
 }
 
 NAMED_ENUM(Mishap, StrayTaps, Settings, OtherTab, IdleBattle, NoGold, Pause, Restart, Kill);
