@@ -28,6 +28,7 @@ class ContentTest : public GameTest {
  protected:
   ContentTest() { Start(); }
 
+  static bool IsListed(PrefabId id) { return Shared<PrefabsLookup>::Get().Contains(id); }
   static void ExpectText(const std::string& key) { EXPECT_TRUE(LocalizationSheets::Get().HasKey(key)) << key; }
 
   /// The template shows a model, and no other has shown that one.
@@ -52,6 +53,8 @@ class ContentTest : public GameTest {
       EXPECT_EQ(Shared<EraUnitsData>::Get().Get(era.EraId, type, TeamId::Enemy).Name, unit.Name);
       ExpectText(unit.Name);
       ExpectOwnModel(unit.VisualPrefabId);
+      const PrefabId shot = unit.LevelsData.at(0).AttackProjectilePrefabId;
+      EXPECT_TRUE(shot == PrefabId::None || IsListed(shot)) << ToString(shot);
       EXPECT_FALSE(era.GetBuyPrice(type).IsEmpty() || era.GetRewardPrice(type).IsEmpty());
     }
   }
@@ -64,7 +67,8 @@ TEST_F(ContentTest, EveryAssetLoadsAndEveryReferenceHolds) {
   for (const std::string& name : Assets::Get().List("models", ".model")) LoadAsset<Model>(name);
   for (const std::string& name : Assets::Get().List("Resources/Ui", ".json")) LoadAsset<Template>("Ui/" + name);
   for (PrefabId id : EnumValues<PrefabId>()) {
-    if (id == PrefabId::None) continue;
+    // Heavies that fight hand to hand leave the id of their shot unused.
+    if (id == PrefabId::None || (ToString(id).ends_with("HeavyShot") && !IsListed(id))) continue;
     EXPECT_NO_THROW(FactoryHelper::Produce(id, Vec3())) << ToString(id);
   }
 

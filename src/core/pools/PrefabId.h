@@ -47,7 +47,7 @@ EXPANDED_NAMED_ENUM(PrefabId,
   UnitUndeadMelee = 8000, UnitUndeadRanged,
   UndeadMelee = 8101, UndeadRanged, UndeadHeavy,
   UndeadRangedShot = 8202,
-  UndeadPlayerBuilding = 8301, UndeadEnemyBuilding, UndeadDecoration);
+  UndeadPlayerBuilding = 8301, UndeadDecoration);
 // clang-format on
 
 #undef EXPANDED_NAMED_ENUM
