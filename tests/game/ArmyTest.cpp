@@ -20,7 +20,8 @@ class ArmyLongTest : public GameTest {
     for (int i = 0; i < 3; ++i) {
       const auto& unit = Shared<EraUnitsData>::Get().Get(PlayerEra().EraId, PlayerEra().UnitsTypes[i], team);
       for (int n = 0; n < army[i]; ++n) {
-        const Vec3 place{side * (3.5f + i % 2 * 2 + n / 5 * 0.8f - i * 0.3f), 0, (n % 5 - 2) * 0.8f + i * 0.2f};
+        const Vec3 place{side * (3.5f + i % 2 * 2 + n / 5 * 0.8f - i * 0.3f), 0,
+                         (n % 5 - 2) * 0.8f + i * 0.2f};
         Post(CreateUnitRequest{&unit, place, {}, reward});
       }
     }

@@ -22,14 +22,16 @@
 namespace game {
 namespace {
 
-/// Loading checks the references inside each asset. This checks that everything loads, and the references that
-/// are made by name from one table to another.
+/// Loading checks the references inside each asset. This checks that everything loads, and the references
+/// that are made by name from one table to another.
 class ContentTest : public GameTest {
  protected:
   ContentTest() { Start(); }
 
   static bool IsListed(PrefabId id) { return Shared<PrefabsLookup>::Get().Contains(id); }
-  static void ExpectText(const std::string& key) { EXPECT_TRUE(LocalizationSheets::Get().HasKey(key)) << key; }
+  static void ExpectText(const std::string& key) {
+    EXPECT_TRUE(LocalizationSheets::Get().HasKey(key)) << key;
+  }
 
   /// The template shows a model, and no other has shown that one.
   void ExpectOwnModel(PrefabId id) {
@@ -65,7 +67,8 @@ class ContentTest : public GameTest {
 TEST_F(ContentTest, EveryAssetLoadsAndEveryReferenceHolds) {
   for (const std::string& name : Assets::Get().List("pictures", ".png")) LoadAsset<Sprite>(name);
   for (const std::string& name : Assets::Get().List("models", ".model")) LoadAsset<Model>(name);
-  for (const std::string& name : Assets::Get().List("Resources/Ui", ".json")) LoadAsset<Template>("Ui/" + name);
+  for (const std::string& name : Assets::Get().List("Resources/Ui", ".json"))
+    LoadAsset<Template>("Ui/" + name);
   for (PrefabId id : EnumValues<PrefabId>()) {
     // Heavies that fight hand to hand leave the id of their shot unused.
     if (id == PrefabId::None || (ToString(id).ends_with("HeavyShot") && !IsListed(id))) continue;
