@@ -112,7 +112,10 @@ void UiService::HideActiveScreen() {
 }
 
 void UiService::ProcessScreens() {
-  for (const auto& screen : TakeFinished(showingScreens)) EnableInput(screen.Get());
+  for (const auto& screen : TakeFinished(showingScreens)) {
+    // One that was closed while it appeared keeps its block, or its buttons would answer on its way out.
+    if (!IsHiding(screen->ScreenType())) EnableInput(screen.Get());
+  }
   for (const auto& screen : TakeFinished(hidingScreens)) {
     screen->Object().SetActive(false);
     EnableInput(screen.Get());

@@ -62,6 +62,18 @@ TEST_F(UiServiceTest, AHidingScreenComesBackWithoutItsBlock) {
   EXPECT_TRUE(IsActive(Settings));
 }
 
+TEST_F(UiServiceTest, AScreenClosedWhileItAppearsTakesNoInputOnItsWayOut) {
+  ui->ChangeActiveScreen(Settings);
+  for (int frame = 0; ui->IsShowing(Settings) || ui->IsHiding(Settings); ++frame) {
+    if (frame == 10) ui->HideActiveScreen();
+    EXPECT_EQ(ui->IsInputEnabled(), frame < 10) << frame;
+    RunFrames(1);
+    ui->ProcessScreens();
+  }
+  EXPECT_FALSE(IsActive(Settings));
+  EXPECT_TRUE(ui->IsInputEnabled());
+}
+
 TEST_F(UiServiceTest, AScreenLeftOpenOpensAgainInTheNextScene) {
   ui->ChangeActiveScreen(Result);
   ui->ShutdownAllScreens();
