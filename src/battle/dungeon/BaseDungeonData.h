@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "battle/dungeon/DungeonDifficulty.h"
 #include "battle/dungeon/UndeadLevelData.h"
-#include "economy/keys/KeyType.h"
+#include "flow/data/DungeonDifficulty.h"
+#include "flow/data/KeyType.h"
 
 namespace engine {
 class Sprite;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/dungeon/DungeonDifficulty.h"
 #include "battle/waves/EnemyWaves.h"
+#include "flow/data/DungeonDifficulty.h"
 
 namespace game {
 

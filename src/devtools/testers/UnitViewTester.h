@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "battle/dungeon/DungeonDifficulty.h"
 #include "core/entities/Filter.h"
 #include "devtools/testers/Exhibits.h"
+#include "flow/data/DungeonDifficulty.h"
 #include "flow/data/EraId.h"
 #include "flow/data/UnitType.h"
 

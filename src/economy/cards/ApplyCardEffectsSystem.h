@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/System.h"
-#include "economy/cards/CardTypes.h"
 #include "engine/base/OrderedMap.h"
+#include "flow/data/CardTypes.h"
 
 namespace game {
 

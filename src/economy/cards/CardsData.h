@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/MinMax.h"
-#include "economy/cards/CardTypes.h"
 #include "engine/base/OrderedMap.h"
+#include "flow/data/CardTypes.h"
 #include "flow/data/GameConfigData.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "economy/cards/CardPool.h"
-#include "economy/chests/RewardType.h"
+#include "flow/data/RewardType.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "economy/WeightedPick.h"
-#include "economy/cards/CardTypes.h"
+#include "flow/data/CardTypes.h"
 #include "flow/data/GameConfigData.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "economy/cards/CardTypes.h"
-#include "economy/chests/RewardType.h"
 #include "economy/currency/CurrencyType.h"
 #include "engine/base/BigDouble.h"
+#include "flow/data/CardTypes.h"
+#include "flow/data/RewardType.h"
 
 namespace engine {
 class Sprite;

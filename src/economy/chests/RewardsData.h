@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "economy/cards/SummonData.h"
-#include "economy/chests/RewardType.h"
 #include "economy/currency/CurrencyType.h"
 #include "engine/base/BigDouble.h"
 #include "engine/base/OrderedMap.h"
+#include "flow/data/RewardType.h"
 
 namespace engine {
 class Sprite;

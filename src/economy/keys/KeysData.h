@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "economy/keys/KeyType.h"
 #include "engine/base/OrderedMap.h"
 #include "flow/data/DataSection.h"
+#include "flow/data/KeyType.h"
 
 namespace game {
 

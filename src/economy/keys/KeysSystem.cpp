@@ -2,9 +2,9 @@
 
 #include "economy/DailyReset.h"
 #include "economy/keys/KeysData.h"
+#include "flow/data/HudElementType.h"
 #include "flow/save/SaveData.h"
 #include "flow/state/RuntimeData.h"
-#include "ui/hud/HudElementType.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "economy/shop/ShopItemType.h"
 #include "engine/base/OrderedMap.h"
 #include "flow/data/DataSection.h"
 #include "flow/data/ResourceType.h"
+#include "flow/data/ShopItemType.h"
 
 namespace engine {
 class Sprite;

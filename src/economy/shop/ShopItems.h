@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "economy/chests/RewardType.h"
 #include "economy/shop/CostValues.h"
-#include "economy/shop/ShopItemType.h"
 #include "engine/base/BigDouble.h"
 #include "flow/data/ResourceType.h"
+#include "flow/data/RewardType.h"
+#include "flow/data/ShopItemType.h"
 
 namespace engine {
 class Sprite;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/upgrades/UpgradeType.h"
+#include "flow/data/UpgradeType.h"
 
 namespace game {
 

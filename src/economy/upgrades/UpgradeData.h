@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "economy/chests/RewardType.h"
-#include "economy/upgrades/UpgradeType.h"
 #include "engine/base/Log.h"
 #include "flow/data/EraId.h"
 #include "flow/data/GameConfigData.h"
 #include "flow/data/Price.h"
+#include "flow/data/RewardType.h"
+#include "flow/data/UpgradeType.h"
 
 namespace engine {
 class Sprite;

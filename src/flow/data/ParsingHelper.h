@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "economy/chests/RewardType.h"
 #include "flow/data/Price.h"
+#include "flow/data/RewardType.h"
 
 namespace game {
 enum class AbilitiesListType;

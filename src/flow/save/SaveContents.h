@@ -4,19 +4,19 @@
 #include <set>
 #include <vector>
 
-#include "battle/dungeon/DungeonDifficulty.h"
-#include "economy/boosters/ActiveEffectType.h"
-#include "economy/cards/CardTypes.h"
-#include "economy/chests/RewardType.h"
-#include "economy/keys/KeyType.h"
-#include "economy/quests/QuestId.h"
-#include "economy/upgrades/UpgradeType.h"
 #include "engine/base/BigDouble.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
+#include "flow/data/ActiveEffectType.h"
+#include "flow/data/CardTypes.h"
+#include "flow/data/DungeonDifficulty.h"
+#include "flow/data/KeyType.h"
+#include "flow/data/QuestId.h"
 #include "flow/data/ResourceType.h"
-#include "ui/narrative/SequenceId.h"
+#include "flow/data/RewardType.h"
+#include "flow/data/SequenceId.h"
+#include "flow/data/UpgradeType.h"
 
 /// The records inside `SaveData`. The stored fields, with their names and order, are the file's format.
 namespace game {

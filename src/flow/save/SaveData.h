@@ -3,9 +3,9 @@
 #include "core/Shared.h"
 #include "engine/platform/WallClock.h"
 #include "flow/data/EraId.h"
+#include "flow/data/HudElementType.h"
 #include "flow/data/UnitType.h"
 #include "flow/save/SaveContents.h"
-#include "ui/hud/HudElementType.h"
 
 namespace game {
 

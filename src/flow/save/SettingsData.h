@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/Shared.h"
-#include "economy/shop/ShopItemType.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
+#include "flow/data/ShopItemType.h"
 
 namespace game {
 

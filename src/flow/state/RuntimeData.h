@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "battle/dungeon/DungeonDifficulty.h"
 #include "core/Shared.h"
-#include "economy/cards/CardTypes.h"
-#include "economy/keys/KeyRuntimeData.h"
-#include "economy/upgrades/UpgradeType.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
+#include "flow/data/CardTypes.h"
+#include "flow/data/DungeonDifficulty.h"
 #include "flow/data/EraId.h"
 #include "flow/data/Price.h"
+#include "flow/data/UpgradeType.h"
 #include "flow/state/GameMode.h"
 #include "flow/state/GameplayState.h"
+#include "flow/state/KeyRuntimeData.h"
 
 namespace engine {
 class Camera;

@@ -8,8 +8,8 @@
 #include "core/Prelude.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
+#include "flow/data/HudElementType.h"
 #include "sdk/ads/AdPlacement.h"
-#include "ui/hud/HudElementType.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "sdk/analytics/AnalyticsHelper.h"
 
-#include "battle/dungeon/DungeonDifficulty.h"
 #include "core/Shared.h"
+#include "flow/data/DungeonDifficulty.h"
 #include "sdk/analytics/GameAnalyticsService.h"
 
 namespace game::AnalyticsHelper {

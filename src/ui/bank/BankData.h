@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/shop/ShopItemType.h"
 #include "flow/data/DataSection.h"
+#include "flow/data/ShopItemType.h"
 
 namespace engine {
 class Template;

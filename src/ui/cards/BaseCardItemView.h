@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "economy/cards/CardTypes.h"
 #include "engine/scene/Component.h"
+#include "flow/data/CardTypes.h"
 
 namespace engine {
 class Image;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/cards/CardTypes.h"
+#include "flow/data/CardTypes.h"
 #include "ui/hud/HudElement.h"
 
 namespace engine {

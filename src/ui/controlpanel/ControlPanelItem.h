@@ -4,7 +4,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "ui/hud/HudElementType.h"
+#include "flow/data/HudElementType.h"
 
 namespace engine {
 class Button;

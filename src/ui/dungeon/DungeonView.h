@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/dungeon/DungeonDifficulty.h"
 #include "engine/scene/Component.h"
+#include "flow/data/DungeonDifficulty.h"
 
 namespace engine {
 class Button;

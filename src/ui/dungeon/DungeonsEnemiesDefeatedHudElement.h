@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/dungeon/DungeonDifficulty.h"
+#include "flow/data/DungeonDifficulty.h"
 #include "ui/hud/HudElement.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include "battle/dungeon/DungeonHelper.h"
 #include "core/Shared.h"
-#include "economy/keys/KeyRuntimeData.h"
 #include "economy/keys/KeysData.h"
+#include "flow/state/KeyRuntimeData.h"
 
 namespace game {
 

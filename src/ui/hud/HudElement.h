@@ -3,7 +3,7 @@
 #include "core/Prelude.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "ui/hud/HudElementType.h"
+#include "flow/data/HudElementType.h"
 
 namespace engine {
 class AlphaGroup;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/camera/CameraSettings.h"
-#include "ui/hud/HudElementType.h"
+#include "flow/data/HudElementType.h"
 #include "ui/narrative/NarrativeAction.h"
 
 // The small actions. Those that do not say what they wait for are done at once.

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "flow/data/SequenceId.h"
 #include "ui/narrative/NarrativeAction.h"
 #include "ui/narrative/NarrativeTrigger.h"
-#include "ui/narrative/SequenceId.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/base/BigDouble.h"
+#include "flow/data/HudElementType.h"
 #include "flow/data/ResourceType.h"
+#include "flow/data/SequenceId.h"
 #include "flow/state/GameplayState.h"
-#include "ui/hud/HudElementType.h"
 #include "ui/narrative/NarrativeTrigger.h"
-#include "ui/narrative/SequenceId.h"
 #include "ui/screens/TutorialButtonId.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/quests/QuestId.h"
+#include "flow/data/QuestId.h"
 #include "ui/hud/HudElement.h"
 
 namespace engine {

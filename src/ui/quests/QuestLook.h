@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Prelude.h"
-#include "economy/quests/QuestId.h"
 #include "engine/tween/Tween.h"
+#include "flow/data/QuestId.h"
 
 namespace engine {
 class Button;

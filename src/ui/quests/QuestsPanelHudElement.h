@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/entities/Filter.h"
-#include "economy/quests/QuestId.h"
+#include "flow/data/QuestId.h"
 #include "ui/hud/HudElement.h"
 
 namespace engine {

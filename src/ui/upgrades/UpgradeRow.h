@@ -1,9 +1,9 @@
 #pragma once
 
-#include "economy/upgrades/UpgradeType.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "flow/data/EraId.h"
+#include "flow/data/UpgradeType.h"
 
 namespace engine {
 class Image;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "economy/upgrades/UpgradeType.h"
 #include "flow/data/EraId.h"
+#include "flow/data/UpgradeType.h"
 #include "ui/hud/HudElement.h"
 
 namespace engine {

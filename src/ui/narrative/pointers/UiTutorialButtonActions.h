@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/upgrades/UpgradeType.h"
 #include "flow/data/UnitType.h"
+#include "flow/data/UpgradeType.h"
 #include "ui/narrative/pointers/ButtonPointerAction.h"
 #include "ui/narrative/pointers/TutorialPointers.h"
 #include "ui/screens/TutorialButtonId.h"

@@ -18,7 +18,7 @@ struct DungeonDifficulty {
   int FightNumber = 0;
   STORED_FIELDS(LevelNumber, FightNumber)
 
-  auto operator<=>(const DungeonDifficulty&) const = default;
+  auto operator<=>(const DungeonDifficulty&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 
   /// The number that the player sees, which counts ten fights to a level.
   std::string ToString() const { return std::to_string((LevelNumber - 1) * 10 + FightNumber); }

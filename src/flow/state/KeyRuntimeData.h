@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/keys/KeyType.h"
+#include "flow/data/KeyType.h"
 
 namespace game {
 
