@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -9,7 +10,9 @@ inline constexpr int SampleRate = 44100;
 
 using Signal = std::vector<float>;
 
-inline std::size_t ToSamples(double seconds) { return static_cast<std::size_t>(seconds * SampleRate + 0.5); }
+inline std::size_t ToSamples(double seconds) {
+  return static_cast<std::size_t>(std::llround(seconds * SampleRate));
+}
 float SemitonesToRatio(float semitones);
 float DecibelsToGain(float decibels);
 

@@ -52,6 +52,7 @@ Bitmap EraPicture(const std::string& era) { return PortraitOfKind("").Paint(era 
 
 Bitmap CloseUps(const std::string& era) {
   std::vector<Bitmap> cells;
+  cells.reserve(2 * Roles.size() + 3);
   for (const char* role : Roles) cells.push_back(Picture(era + "/" + role, "Player", 150));
   for (const char* role : Roles) cells.push_back(Picture(era + "/" + role, "Enemy", 245, "Attack", 0.48f));
   cells.push_back(Picture(era + "/Base", "Enemy", 205));

@@ -78,7 +78,8 @@ bool ShopService::CanPurchase(const BaseCostValue& cost, const BaseShopItem& ite
 
 void ShopService::BuyProduct(const BaseShopItem& item, const BaseCostValue& cost, const Trackable& owner,
                              Completion onComplete) {
-  const auto complete = [&item, &cost, life = owner.Life(), onComplete](PurchaseResultState state) {
+  const auto complete = [&item, &cost, life = owner.Life(),
+                         onComplete = std::move(onComplete)](PurchaseResultState state) {
     if (onComplete && life.IsValid()) onComplete({state, &cost, &item});
   };
   Shop* shop = FindShop(cost.CostType());

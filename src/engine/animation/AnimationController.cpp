@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationController.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/AnimationSet.h"
 #include "engine/animation/Animations.h"
 #include "engine/scene/SceneObject.h"

@@ -16,6 +16,7 @@ struct AnimationClip;
 struct AnimationSet;
 struct ReadContext;
 
+/// Reads a reference to an animation set asset; defined beside `AnimationSet`.
 void ReadValue(const Json& json, const AnimationSet*& set, const ReadContext&);
 
 /// How far a bone is from its rest pose, about its pivot.

@@ -65,6 +65,4 @@ struct AnimationSet {
   std::vector<Target> Bones;
 };
 
-void ReadValue(const Json& json, const AnimationSet*& set, const ReadContext&);
-
 }  // namespace engine

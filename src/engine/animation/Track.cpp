@@ -1,5 +1,7 @@
 #include "engine/animation/Track.h"
 
+#include <map>
+
 #include "engine/base/ReadValue.h"
 
 namespace engine {

@@ -105,7 +105,7 @@ void ReadValue(const Json& json, T*& asset, const ReadContext&) {
       return;
     }
   }
-  static_assert(sizeof(Asset) > 0,
+  static_assert(sizeof(Asset) > 0,  // NOLINT(bugprone-sizeof-expression): fails on an incomplete type
                 "Include the asset type's header where its holder is loaded or registered");
   asset = json.IsNull() ? nullptr : &LoadNamedAsset<Asset>(json);
 }

@@ -47,16 +47,16 @@ class TypeRegistry final : public Module<TypeRegistry> {
  private:
   template <class Base, class T>
   void AddToFamily(std::string name) {
-    Insert(typeid(Base), std::move(name),
-           {[]() -> void* { return static_cast<Base*>(new T); },
-            [](const Json& json, void* object, const ReadContext& context) {
-              T& typed = static_cast<T&>(*static_cast<Base*>(object));
-              if constexpr (requires { typed.ReadFrom(json, context); }) {
-                typed.ReadFrom(json, context);
-              } else {
-                ReadFields(json, typed, context);
-              }
-            }});
+    Entry entry{[]() -> void* { return static_cast<Base*>(new T); },
+                [](const Json& json, void* object, const ReadContext& context) {
+                  T& typed = static_cast<T&>(*static_cast<Base*>(object));
+                  if constexpr (requires { typed.ReadFrom(json, context); }) {
+                    typed.ReadFrom(json, context);
+                  } else {
+                    ReadFields(json, typed, context);
+                  }
+                }};
+    Insert(typeid(Base), std::move(name), entry);
   }
 
   void Insert(const std::type_info& base, std::string name, Entry entry);

@@ -80,8 +80,11 @@ std::string OffsetText(TimeSpan offset) {
 }  // namespace
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
-  constexpr double Limit = MaxTicks;
-  return {std::isnan(seconds) ? 0 : std::llround(std::clamp(seconds * TicksPerSecond, -Limit, Limit))};
+  // The double nearest to the limit lies above it, so the rounded ticks are clamped once more.
+  constexpr auto Limit = static_cast<double>(MaxTicks);
+  if (std::isnan(seconds)) return {0};
+  return {std::clamp<std::int64_t>(std::llround(std::clamp(seconds * TicksPerSecond, -Limit, Limit)),
+                                   -MaxTicks, MaxTicks)};
 }
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind)

@@ -27,7 +27,7 @@ struct TimeSpan {
 
   TimeSpan operator+(TimeSpan other) const { return {Ticks + other.Ticks}; }
   TimeSpan operator-(TimeSpan other) const { return {Ticks - other.Ticks}; }
-  auto operator<=>(const TimeSpan&) const = default;
+  auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 enum class DateTimeKind { Unspecified, Utc, Local };

@@ -15,9 +15,11 @@ using WidePixel = glm::ivec4;
 constexpr int Channels = Pixel::length();
 constexpr int Full = 255;
 
-Pixel Premultiplied(WidePixel pixel) { return {(glm::ivec3(pixel) * pixel.a + Full / 2) / Full, pixel.a}; }
+Pixel Premultiplied(const WidePixel& pixel) {
+  return {(glm::ivec3(pixel) * pixel.a + Full / 2) / Full, pixel.a};
+}
 
-Pixel Straightened(WidePixel pixel) {
+Pixel Straightened(const WidePixel& pixel) {
   if (pixel.a == 0 || pixel.a == Full) return pixel;
   return {glm::min((glm::ivec3(pixel) * Full + pixel.a / 2) / pixel.a, Full), pixel.a};
 }

@@ -124,9 +124,11 @@ Mesh::Mesh(std::initializer_list<Attribute> layout)
   std::uintptr_t offset = 0;
   for (GLuint location = 0; Attribute attribute : layout) {
     const bool isBytes = attribute == Attribute::Bytes4;
+    // GL takes the offset into the bound buffer as a pointer.
+    const auto* start = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location++, ComponentCount(attribute), isBytes ? GL_UNSIGNED_BYTE : GL_FLOAT,
-                          isBytes, stride, reinterpret_cast<const void*>(offset));
+                          isBytes, stride, start);
     offset += ByteCount(attribute);
   }
 }

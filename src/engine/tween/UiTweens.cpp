@@ -84,7 +84,7 @@ Tween TweenText(Label& label, std::string text, float seconds) {
   });
 }
 
-Tween TweenText(Label& label, std::string text, float seconds, std::string scramble) {
+Tween TweenText(Label& label, std::string text, float seconds, const std::string& scramble) {
   if (scramble.empty()) return TweenText(label, std::move(text), seconds);
   return TweenProgress(
       label, seconds,

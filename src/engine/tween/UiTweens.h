@@ -26,7 +26,7 @@ Tween TweenSize(UiRect& rect, Vec2 to, float seconds);
 /// Types rich text character by character, each in its final place.
 Tween TweenText(Label& label, std::string text, float seconds);
 /// Types plain text, with random characters of `scramble` in place of those still to come.
-Tween TweenText(Label& label, std::string text, float seconds, std::string scramble);
+Tween TweenText(Label& label, std::string text, float seconds, const std::string& scramble);
 
 /// These change one character's `CharacterLook`, and pass over a character that the text no longer has.
 Tween TweenCharacterOffset(Label& label, int index, Vec3 to, float seconds);

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvases.h"
 
+#include <map>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"

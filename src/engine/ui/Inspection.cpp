@@ -29,7 +29,7 @@ Rect ScreenRectOf(const UiElement& element, const Canvas& root) {
 
 /// The part of an element that is neither clipped away nor off the screen.
 Rect ShownPart(const Rect& screenRect, const UiState& state) {
-  const Rect onScreen = screenRect.Intersection({Vec2(0), Platform::Get().ScreenSize()});
+  Rect onScreen = screenRect.Intersection({Vec2(0), Platform::Get().ScreenSize()});
   if (state.Clip == UiState().Clip) return onScreen;
   if (state.Clip.IsEmpty()) return {};
   return onScreen.Intersection(ToScreen(state.Clip, state.Root->Object(), *state.Root));

@@ -27,7 +27,7 @@ void RemoteConfigsService::SetupDefaults() {
 
 Task RemoteConfigsService::InitAsync(std::unique_ptr<outside::RemoteConfig> remote) {
   service = std::move(remote);
-  const Task whole;
+  Task whole;
   StartRoutine(Fetch(whole));
   return whole;
 }

@@ -12,11 +12,12 @@ ConsentService::ConsentService(outside::ConsentForm& form, outside::TermsDialog&
       privacyPolicyLink(std::move(privacyPolicyLink)) {}
 
 void ConsentService::AskCmp(StatusCallback onStatusChanged) {
-  form->StatusChanged.Subscribe(*this, [this, onStatusChanged](outside::ConsentStatus status) {
-    LogInfo("[Consent] SetOnStatusChangedListener callback PurposeConsent:{}", form->PurposeConsent());
-    LogInfo("[Consent] SetOnStatusChangedListener callback status:{}", status);
-    onStatusChanged(status, form->PurposeConsent());
-  });
+  form->StatusChanged.Subscribe(
+      *this, [this, onStatusChanged = std::move(onStatusChanged)](outside::ConsentStatus status) {
+        LogInfo("[Consent] SetOnStatusChangedListener callback PurposeConsent:{}", form->PurposeConsent());
+        LogInfo("[Consent] SetOnStatusChangedListener callback status:{}", status);
+        onStatusChanged(status, form->PurposeConsent());
+      });
   form->Initialize(privacyPolicyLink, [form = form] { form->ShowIfRequired(); });
 }
 

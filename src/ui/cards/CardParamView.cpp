@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 std::string EffectValueText(const PassiveCardData& card, int level, int effect) {
-  const std::string now = card.GetEffectVisualValue(level, effect);
+  std::string now = card.GetEffectVisualValue(level, effect);
   if (level == card.TopLevel()) return now;
   return fmt::format("{} > <color=green>{}</color>", now, card.GetEffectVisualValue(level + 1, effect));
 }

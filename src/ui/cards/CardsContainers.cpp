@@ -54,7 +54,8 @@ void BaseCardsContainer<View>::CreateCards() {
 template <class View>
 void BaseCardsContainer<View>::CalculateLayout() {
   const GridLayout& grid = *cardsTransform;
-  const auto rows = static_cast<float>((std::ssize(cardItems) + grid.Columns - 1) / grid.Columns);
+  const auto rowCount = (std::ssize(cardItems) + grid.Columns - 1) / grid.Columns;
+  const auto rows = static_cast<float>(rowCount);
   const float height =
       grid.CellSize.y * rows + grid.Spacing.y * std::max(rows - 1, 0.0f) + grid.Padding.BottomLeft.y;
   UiRect::Of(grid.Object()).SetHeight(height);

@@ -1,5 +1,7 @@
 #include "ui/localization/LocalizationSheets.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sheet.h"
 
@@ -21,7 +23,7 @@ std::unique_ptr<LocalizationSheets> LocalizationSheets::LoadAsset(const std::str
 void LocalizationSheets::Read() {
   texts.Clear();
   for (const std::string& name : Assets::Get().List("Resources/" + Folder, ".csv")) {
-    Add(Sheet::Load(Folder + "/" + name));
+    Add(Sheet::Load(fmt::format("{}/{}", Folder, name)));
   }
 }
 

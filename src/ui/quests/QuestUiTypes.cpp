@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationController.h"
 #include "engine/scene/Loading.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "ui/quests/DailyQuestsHudElement.h"

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <thread>
 
 #include "engine/base/DateTime.h"
@@ -18,6 +20,17 @@ TEST(DateTimeTest, TextReadsBackTheSameAndImpossibleDatesAreRefused) {
     EXPECT_FALSE(DateTime::Parse(text)) << text;
   }
   EXPECT_EQ(DateTime().AddDays(-1), DateTime());
+}
+
+TEST(DateTimeTest, SpansOfAnyLengthStayWithinTheCalendar) {
+  constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;  // up to the last moment of the year 9999
+  for (double seconds : {1e300, -1e300, 3.1553789759999999e11, std::numeric_limits<double>::infinity()}) {
+    const TimeSpan span = TimeSpan::FromSeconds(seconds);
+    EXPECT_LE(std::abs(span.Ticks), MaxTicks) << seconds;
+  }
+  EXPECT_EQ(TimeSpan::FromSeconds(1e300).Ticks, MaxTicks);
+  EXPECT_EQ(TimeSpan::FromSeconds(std::nan("")).Ticks, 0);
+  EXPECT_EQ(TimeSpan::FromSeconds(1.5).Ticks, 15'000'000);
 }
 
 TEST(PreferencesTest, ValuesOutlastTheRunAndABrokenFileIsNoObstacle) {

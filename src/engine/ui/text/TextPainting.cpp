@@ -49,7 +49,7 @@ Rect TextPainting::AreaOf(int index, const Rect& box) const {
   const ShapedText::Place& place = Text.Places[index];
   const float size = Text.Characters[index].Size * Text.Scale;
   const Vec2 pen = Corner + place.Pen;
-  const Rect area{pen + box.Min * size, pen + box.Max * size};
+  Rect area{pen + box.Min * size, pen + box.Max * size};
   if (Looks.empty()) return area;
 
   const Vec2 middle = pen + Vec2(place.Width * Text.Scale, Text.Font->CapHeight() * size) / 2.0f;

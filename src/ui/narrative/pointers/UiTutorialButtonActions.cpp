@@ -4,6 +4,7 @@
 #include "core/pools/PrefabId.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "ui/battle/BattlePanelHudElement.h"
 #include "ui/hud/HudService.h"
 #include "ui/screens/UiService.h"
