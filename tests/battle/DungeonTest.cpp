@@ -9,6 +9,8 @@
 #include "core/spatial/Team.h"
 #include "core/spatial/Transformable.h"
 #include "engine/platform/WallClock.h"
+#include "engine/scene/Scenes.h"
+#include "flow/modes/EcsGameplayController.h"
 #include "flow/modes/GameController.h"
 #include "flow/state/BuyHelper.h"
 #include "support/GameTest.h"
@@ -41,6 +43,13 @@ class DungeonTest : public GameTest {
     Tap("OpenDungeon");
     Tap("EnterWithKey");
     AwaitMode(GameMode::DungeonUndeadGameplay);
+  }
+
+  /// Enters that fight as the developer build's key does, without a key.
+  static void Visit(DungeonDifficulty fight) {
+    Runtime().CurrentDungeonType = DungeonType::Undead;
+    Runtime().SetCurrentDungeonDifficulty(fight);
+    Shared<GameController>::Get().ChangeGameMode(GameMode::DungeonUndeadGameplay, TransitionMode::WithFade);
   }
 
   void SlayUndeadUntil(const std::function<bool()>& isReached) {
@@ -131,6 +140,32 @@ TEST_F(DungeonTest, ALossShowsItsScreenOnlyWhenTheLastKeyIsGone) {
   EXPECT_EQ(Keys().GetFreeKeysCount(), 0);
 }
 
+TEST_F(DungeonTest, AFightIsDecidedWhileItFadesInButNotWhileThePlayerLeaves) {
+  assets.Write("Resources/Sheets/UndeadDungeon/Waves.csv",
+               "Level,Fight,TimePoint,Type1,Type2,Type3\n1,1,0:05,0,0,0\n1,2,0:05,1,0,0\n");
+  Start();
+  Visit(DungeonDifficulty::First);
+  RunUntil([] {
+    return Runtime().GameplayState == GameplayState::Battle &&
+           Scenes::Get().Require<EcsGameplayController>().State() == EcsControllerState::Ready;
+  });
+  RunFrames(1);
+  EXPECT_EQ(Runtime().GameplayState, GameplayState::BattleEnd);
+  EXPECT_TRUE(Shared<GameController>::Get().IsSwitchPending());
+  EXPECT_EQ(Runtime().CurrentWonTeamId, TeamId::Player);
+  Tap("ClaimDungeonReward");
+  AwaitMode(GameMode::MainGameplay);
+
+  Visit({1, 2});
+  AwaitMode(GameMode::DungeonUndeadGameplay);
+  Tap("Leave");
+  RazeTheBase();
+  RunFrames(3);
+  EXPECT_EQ(Runtime().GameplayState, GameplayState::Battle);
+  AwaitMode(GameMode::MainGameplay);
+  EXPECT_EQ(log.Count("dung_und_1_2_fail"), 0);
+}
+
 TEST_F(DungeonTest, ASecondTapWhileTheFadeBeginsCostsNoSecondKey) {
   StartWithKeys(3, 2);
   Tap("OpenDungeon");
@@ -169,9 +204,7 @@ class DungeonLongTest : public DungeonTest {
   /// Buys the three types in turn as the food allows, with cards that add that percent to damage and health.
   bool Wins(DungeonDifficulty fight, float cardPercent) {
     Start();
-    Runtime().CurrentDungeonType = DungeonType::Undead;
-    Runtime().SetCurrentDungeonDifficulty(fight);
-    Shared<GameController>::Get().ChangeGameMode(GameMode::DungeonUndeadGameplay, TransitionMode::WithFade);
+    Visit(fight);
     AwaitMode(GameMode::DungeonUndeadGameplay);
     Runtime().CardEffects.Set(PassiveCardEffectType::AllUnitDamage, cardPercent);
     Runtime().CardEffects.Set(PassiveCardEffectType::AllUnitHealth, cardPercent);

@@ -78,8 +78,9 @@ void UndeadFlowSystem::Run(EcsSystems&) {
 
   const auto [defeated, total] = runtimeData.UndeadRuntimeData;
   const bool isBuildingStanding = !buildingFilter->IsEmpty();
-  // A fight that the player is already leaving has no result.
-  if ((!isBuildingStanding || defeated >= total) && !Shared<GameController>::Get().IsSwitchPending()) {
+  // A fight that the player is already leaving has no result; one that is still fading in has.
+  const bool isLeaving = Shared<GameController>::Get().IsLeaving(GameMode::DungeonUndeadGameplay);
+  if ((!isBuildingStanding || defeated >= total) && !isLeaving) {
     Shared<CoroutineService>::Get().StartRoutine(BattleEndCoroutine(isBuildingStanding));
   }
   PlayZombieVoice();

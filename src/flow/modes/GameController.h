@@ -32,6 +32,10 @@ class GameController final : public Component {
   GameMode CurrentGameMode() const { return currentGameMode; }
   /// From an accepted `ChangeGameMode` until its transition has cleared.
   bool IsSwitchPending() const { return nextGameModeSwitch.has_value(); }
+  /// Whether a pending switch heads for another mode than this one.
+  bool IsLeaving(GameMode gameMode) const {
+    return nextGameModeSwitch && nextGameModeSwitch->GameMode != gameMode;
+  }
 
   /// The switch begins with the next frame. The call is dropped while another is pending.
   void ChangeGameMode(GameMode gameMode, TransitionMode transitionMode);
