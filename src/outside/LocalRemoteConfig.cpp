@@ -1,5 +1,7 @@
 #include "outside/LocalRemoteConfig.h"
 
+#include <optional>
+
 #include "engine/platform/WallClock.h"
 
 namespace outside {
@@ -14,12 +16,16 @@ Task LocalRemoteConfig::SetDefaults(Values values) {
 
 Task LocalRemoteConfig::FetchAndActivate() {
   lastFetch.Status = FetchStatus::Pending;
-  auto fetched = std::make_shared<Json::Object>();
+  auto fetched = std::make_shared<std::optional<Json::Object>>();
   const auto fetch = [file = file, fetched] {
     if (std::filesystem::exists(file)) *fetched = Json::ParseFile(file).Members();
   };
   return engine::Tasks::Get().Start(lifetime, fetch, [this, fetched] {
-    activated = std::move(*fetched);
+    if (!*fetched) {
+      lastFetch = {.Status = FetchStatus::Failure, .FailureReason = FetchFailureReason::Error};
+      return;
+    }
+    activated = std::move(**fetched);
     lastFetch = {.Status = FetchStatus::Success, .FetchTime = engine::UtcNow()};
   });
 }

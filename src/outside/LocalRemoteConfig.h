@@ -7,8 +7,8 @@
 
 namespace outside {
 
-/// Fetches from a file that holds one JSON object of keys and values. Without the file, no key has a value;
-/// with a broken one, the fetch fails.
+/// Fetches from a file that holds one JSON object of keys and values. The file stands for the network:
+/// without it, the fetch fails as it does offline; with a broken one, it ends in an error.
 class LocalRemoteConfig final : public RemoteConfig {
  public:
   explicit LocalRemoteConfig(std::filesystem::path file) : file(std::move(file)) {}

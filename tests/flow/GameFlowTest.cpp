@@ -214,15 +214,39 @@ TEST_F(GameFlowTest, SavedDatesAndGoalsThatWouldNeverBeReachedAreDropped) {
   EXPECT_GT(Save().QuestsProgress.NextResetTimeLocal.value(), LocalNow().AddDays(7));
 }
 
-TEST_F(GameFlowTest, RemoteValuesReplaceTheDefaultsUnlessTheFetchFails) {
-  data.Write("RemoteConfig.json", R"({"banner_start": 0, "energy_booster_count": "many"})");
-  Start();
-  EXPECT_EQ(Shared<RemoteConfigsService>::Get().BannerStart(), 0);
-  EXPECT_EQ(Shared<RemoteConfigsService>::Get().EnergyBoosterCount(), 5);
-
-  data.Write("RemoteConfig.json", R"({"banner_start": 0,)");
-  Restart();
-  EXPECT_EQ(Shared<RemoteConfigsService>::Get().BannerStart(), 20);
+TEST_F(GameFlowTest, RemoteValuesReplaceTheDefaultsOnlyWhenTheFetchSucceeds) {
+  const auto reports = [this] {
+    const std::string journal = data.Read("analytics/usage.jsonl");
+    const std::string_view event = R"("name":"banner_start")";
+    int count = 0;
+    for (auto at = journal.find(event); at != journal.npos; at = journal.find(event, at + 1)) ++count;
+    return count;
+  };
+  // Without the file, the game is as it is without a network.
+  const struct {
+    std::optional<std::string> File;
+    int BannerStart;
+    const char* Line;
+    int Reports;
+  } cases[] = {
+      {std::nullopt, 20, "[Remote Config] Fetch failed for unknown reason", 0},
+      {R"({"banner_start": 0, "energy_booster_count": "many"})", 0,
+       "[Remote Config] Fetch and activate completed successfully!", 1},
+      {R"({"banner_start": 0,)", 20, "[Remote Config] Fetch and activate encountered an error.", 0},
+  };
+  for (const auto& [file, bannerStart, line, expectedReports] : cases) {
+    if (file) data.Write("RemoteConfig.json", *file);
+    Kill();
+    log.Lines.clear();
+    const int reportsBefore = reports();
+    Start();
+    const auto& remote = Shared<RemoteConfigsService>::Get();
+    EXPECT_EQ(remote.BannerStart(), bannerStart) << line;
+    EXPECT_EQ(remote.EnergyBoosterCount(), 5) << line;
+    EXPECT_EQ(log.Count("[Remote Config] Fetch "), 1) << line;
+    EXPECT_EQ(log.Count(line), 1);
+    EXPECT_EQ(reports() - reportsBefore, expectedReports) << line;
+  }
 }
 
 TEST_F(GameFlowTest, TheStockChangesOnlyWhenItCanAndSaysSo) {
