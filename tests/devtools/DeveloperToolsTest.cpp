@@ -1,4 +1,5 @@
 #include "battle/damage/RewardOnDamage.h"
+#include "battle/level/LevelFlowSystem.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitProvider.h"
 #include "core/spatial/Team.h"
@@ -170,6 +171,19 @@ TEST_F(DeveloperToolsLongTest, AModeSwitchRestoresTheHudAndDoublesNoButton) {
   SwitchTo(GameMode::MainGameplay);
   EXPECT_EQ(CountInScene<CheatButton>(), 27 + 1);
   EXPECT_EQ(counter.Alpha, 1);
+}
+
+TEST_F(DeveloperToolsTest, TheLevelKeyIsTakenAndChangesNothing) {
+  Start();
+  AwaitInput();
+  for (const bool isInBattle : {false, true}) {
+    if (isInBattle) Tap("StartBattleButton");
+    const GameplayState state = Runtime().GameplayState;
+    for (int press = 0; press < 3; ++press) player.PressKey(KeyCode::N);
+    EXPECT_TRUE(Filter<ChangeLevelRequest>()->IsEmpty()) << isInBattle;
+    EXPECT_EQ(Runtime().GameplayState, state);
+    EXPECT_EQ(Runtime().EnemyEraId(), EraId::Era1_1);
+  }
 }
 
 TEST_F(DeveloperToolsTest, TheUnitsTestIsABattleWithoutRewards) {

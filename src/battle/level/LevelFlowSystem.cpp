@@ -43,6 +43,7 @@ void LevelFlowSystem::Init(EcsSystems& systems) {
 }
 
 void LevelFlowSystem::Run(EcsSystems&) {
+  RemoveAllEntities(*changeLevelRequests);
   if (Shared<RuntimeData>::Get().GameplayState != GameplayState::Battle) return;
   if (buildingFilter->Count() > 1) return;
   const bool isPlayerWon = TeamHelper::IsTeamHasMembers(*buildingFilter, TeamId::Player);

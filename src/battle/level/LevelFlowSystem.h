@@ -10,6 +10,9 @@ struct Dead;
 struct RewardResource;
 struct Team;
 
+/// Asks for the next level. The main mode has a single one, so the level flow takes the request and stays.
+struct ChangeLevelRequest {};
+
 /// The life of a battle in the main mode: sets the field, notices the decision, and leads back to the base.
 class LevelFlowSystem final : public UpdateSystem {
  public:
@@ -23,6 +26,7 @@ class LevelFlowSystem final : public UpdateSystem {
 
   Filter<Building, Team, Without<Dead>> buildingFilter;
   Filter<RewardResource> resourcesFilter;
+  Filter<ChangeLevelRequest> changeLevelRequests;
 };
 
 }  // namespace game

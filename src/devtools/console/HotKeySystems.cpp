@@ -1,5 +1,6 @@
 #include "devtools/console/HotKeySystems.h"
 
+#include "battle/level/LevelFlowSystem.h"
 #include "core/spatial/Team.h"
 #include "core/utilities/TargetFpsSystem.h"
 #include "devtools/Keys.h"

@@ -6,9 +6,6 @@ namespace game {
 
 struct Flashable;
 
-/// Nothing answers it, since the main mode has a single level.
-struct ChangeLevelRequest {};
-
 /// The keys of every mode: the time scale, saving and the debug view.
 class BaseGameplayHotKeySystem : public UpdateSystem {
  public:
