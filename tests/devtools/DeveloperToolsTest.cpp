@@ -1,5 +1,6 @@
 #include "battle/damage/RewardOnDamage.h"
 #include "battle/level/LevelFlowSystem.h"
+#include "battle/session/Battlefield.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitProvider.h"
 #include "core/spatial/Team.h"
@@ -195,6 +196,7 @@ TEST_F(DeveloperToolsTest, TheUnitsTestIsABattleWithoutRewards) {
   RunUntil([] { return UnitCount(TeamId::Enemy) < 10; });
   RunSeconds(3);
   EXPECT_EQ(Stock(ResourceType::GoldCollected), 0);
+  EXPECT_TRUE(Filter<Decoration>()->IsEmpty());
   EXPECT_THAT(log.Errors, testing::IsEmpty());
 }
 

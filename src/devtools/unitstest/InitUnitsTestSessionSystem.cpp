@@ -59,7 +59,6 @@ void InitUnitsTestSessionSystem::Init(EcsSystems& systems) {
   save.PlayerEraIndex = GetEraIndexByEraId(save.TimelineIndex, test.PlayerEraId);
   save.EnemyEraIndex = GetEraIndexByEraId(save.TimelineIndex, test.EnemyEraId);
   CreateBuildingAndUnits(test);
-  Post(ReplaceDecorationsRequest{});
 }
 
 void InitUnitsTestSessionSystem::CreateBuildingAndUnits(const UnitsTestData& test) const {
