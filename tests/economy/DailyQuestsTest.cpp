@@ -37,6 +37,17 @@ TEST_F(DailyQuestsTest, QuestsStartWithTheFourthProfitableBattle) {
   }
 }
 
+TEST_F(DailyQuestsTest, TheGoldOfABattleLeftUnfinishedCountsWhenTheNextStartCreditsIt) {
+  StartWith(
+      {QuestId::CollectGold}, 6e9,
+      R"("PendingBattleResult": {"GoldCollected": {"Mantissa": 7, "Exponent": 2}, "IsCounted": true}, )");
+  RunFrames(2);
+  EXPECT_EQ(Runtime().GetResourceValue(ResourceType::Gold), 700);
+  EXPECT_EQ(CountOf(QuestId::CollectGold), 700);
+  Restart();
+  EXPECT_EQ(CountOf(QuestId::CollectGold), 700);
+}
+
 TEST_F(DailyQuestsTest, GoldCountsGainsBeyondAnIntAndTheQuestPaysOnce) {
   StartWith({QuestId::CollectGold, QuestId::SpawnAny}, 6e9);
   Runtime().IncrementResourceValue(ResourceType::Gold, 5e9);

@@ -12,14 +12,14 @@ class QuestsTest : public PublisherTest {
   static QuestsProgress& Quests() { return Save().QuestsProgress; }
   static double CountOf(QuestId id) { return Quests().ProgressDataSet[id].CurrentCount; }
 
-  /// With these quests, the first of which has that goal.
-  void StartWith(std::vector<QuestId> ids, double goal) {
+  /// With these quests, the first of which has that goal, and whatever else the save is to hold.
+  void StartWith(std::vector<QuestId> ids, double goal, std::string_view otherMembers = "") {
     std::vector<int> numbers;
     for (QuestId id : ids) numbers.push_back(static_cast<int>(id));
     StartFrom(fmt::format(
-        R"("ProfitableBattleCount": 4, "QuestsProgress": {{"GeneratedQuestsIds": [{}], "QuestsLeft": 5,
+        R"({}"ProfitableBattleCount": 4, "QuestsProgress": {{"GeneratedQuestsIds": [{}], "QuestsLeft": 5,
         "NextResetTimeLocal": "2030-01-01T05:00:00", "ProgressSaveData": [{{"QuestId": {}, "TotalCount": {}}}]}})",
-        fmt::join(numbers, ","), numbers.at(0), goal));
+        otherMembers, fmt::join(numbers, ","), numbers.at(0), goal));
   }
 };
 

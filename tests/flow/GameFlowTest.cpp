@@ -184,12 +184,14 @@ TEST_F(GameFlowTest, ImpossibleSavedValuesAreRepairedAndTheRestIsKept) {
     "PassiveCardsProgress": [{"PassiveCardType": 11, "Level": 400, "Count": -2}, {"PassiveCardType": 99}],
     "QuestsProgress": {"CurrentQuestIndex": -3, "GeneratedQuestsIds": [1, 5, 20], "NextResetTimeLocal": "2030-01-01T05:00:00",
                        "ProgressSaveData": [{"QuestId": 20, "TotalCount": 4}, {"QuestId": 20, "TotalCount": "NaN"}]},
-    "LastOpenedDungeonsDifficulties": [{"DungeonType": 10, "Difficulty": {"LevelNumber": 1, "FightNumber": 99}}])");
+    "LastOpenedDungeonsDifficulties": [{"DungeonType": 10, "Difficulty": {"LevelNumber": 1, "FightNumber": 99}}],
+    "PendingBattleResult": {"GoldCollected": {"Mantissa": "Infinity", "Exponent": 0}, "IsCounted": true})");
   RunSeconds(1);
   EXPECT_THAT(log.Errors, testing::IsEmpty());
   EXPECT_EQ(Runtime().PlayerEraId(), EraId::Era3_1);
   EXPECT_EQ(Runtime().EnemyEraId(), EraId::Era3_6);
   EXPECT_EQ(Runtime().GetResourceValue(ResourceType::Gold), 0);
+  EXPECT_EQ(Save().ProfitableBattleCount, 9);
   EXPECT_EQ(Runtime().GetResourceValue(ResourceType::Gem), 70);
   EXPECT_EQ(Runtime().LastOpenedDungeonsDifficulties[DungeonType::Undead], DungeonDifficulty(1, 10));
   EXPECT_THAT(Save().QuestsProgress.VisibleQuestIds,

@@ -38,6 +38,7 @@ TEST_F(SaveFileTest, AFreshRecordIsWrittenInTheFileFormat) {
   save.Resources = {{ResourceType::Gold, BigDouble(1.5, 4000)}};
   save.Timers = {{7, 0.1f, 2, true, false}};
   save.PassiveCardsProgress = {{{CardType::None, 2, 3}, PassiveCardType::Moai}};
+  save.PendingBattleResult = {BigDouble(1.85, 6), true, false};
   service.Save(save);
 
   EXPECT_EQ(
@@ -57,7 +58,8 @@ TEST_F(SaveFileTest, AFreshRecordIsWrittenInTheFileFormat) {
       R"("ActiveEffects":[],"RewardChests":[],"PreparedClaimRewards":[],"OpenedPassiveCards":[],)"
       R"("PassiveCardsProgress":[{"PassiveCardType":11,"CardType":0,"Level":2,"Count":3}],)"
       R"("OpenedControlItems":[],"FirstControlItemsOpen":[],"LastOpenedDungeonsDifficulties":[],)"
-      R"("IsQuestsPanelWasOpened":false}})");
+      R"("IsQuestsPanelWasOpened":false,"PendingBattleResult":{"GoldCollected":{"Mantissa":1.85,"Exponent":6},)"
+      R"("IsPlayerWon":true,"IsCounted":false}}})");
   EXPECT_EQ(SaveJson::Write(service.Load()).ToString(), SaveJson::Write(save).ToString());
 }
 
@@ -69,6 +71,7 @@ TEST_F(SaveFileTest, UnknownMembersAreIgnoredAndMissingOnesKeepTheirValues) {
   EXPECT_EQ(save.CreatedAtUtc, UtcNow());
   EXPECT_EQ(save.NextKeysResetTimeLocal->Kind(), DateTimeKind::Local);
   EXPECT_EQ(save.Resources.at(0).Count, 0);
+  EXPECT_FALSE(save.PendingBattleResult);
 }
 
 TEST_F(SaveFileTest, EveryUnusableFileGivesAFreshRecordAndIsKept) {

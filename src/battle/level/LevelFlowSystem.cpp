@@ -4,9 +4,12 @@
 #include "battle/session/Battlefield.h"
 #include "battle/units/Unit.h"
 #include "core/CoroutineService.h"
+#include "core/IdleGameFormat.h"
 #include "core/spatial/Team.h"
 #include "economy/eras/EraRequests.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
+#include "flow/save/SaveAndLoadProgressSystem.h"
 #include "flow/save/SaveData.h"
 #include "flow/save/SaveProgressRequest.h"
 #include "flow/state/RuntimeData.h"
@@ -31,6 +34,22 @@ constexpr float CreditIconSpread = 0.15f;
 
 BigDouble CollectedGold() { return Shared<RuntimeData>::Get().GetResourceValue(ResourceType::GoldCollected); }
 
+std::optional<BattleResultSaveContent>& PendingResult() {
+  return Shared<SaveData>::Get().PendingBattleResult;
+}
+
+/// Written at once, as a kill before the next frame must not lose the battle either.
+void RecordResult(bool isPlayerWon) {
+  PendingResult() = BattleResultSaveContent{.IsPlayerWon = isPlayerWon};
+  Shared<SaveAndLoadProgressSystem>::Get().SaveProgress();
+}
+
+void FlyCreditedGold() {
+  Shared<UiCollectCurrencyService>::Get().FakeFlyCurrency(ResourceType::Gold, CreditIconCount,
+                                                          Shared<HudService>::Get().Object().Position(), {},
+                                                          {.CustomOffset = CreditIconSpread});
+}
+
 }  // namespace
 
 void LevelFlowSystem::Init(EcsSystems& systems) {
@@ -40,6 +59,7 @@ void LevelFlowSystem::Init(EcsSystems& systems) {
   runtimeData.CurrentWonTeamId = TeamId::None;
   runtimeData.NextGameplayState = GameplayState::Base;
   Post(ResetBattleSessionRequest{});
+  if (PendingResult()) Shared<CoroutineService>::Get().StartRoutine(SettleUnfinishedBattle());
 }
 
 void LevelFlowSystem::Run(EcsSystems&) {
@@ -59,6 +79,7 @@ Routine LevelFlowSystem::BattleEndCoroutine(bool isPlayerWon) {
   runtimeData.CurrentWonTeamId = isPlayerWon ? TeamId::Player : TeamId::Enemy;
   runtimeData.NextGameplayState = GameplayState::BattleEnd;
   uiService.DisableInput(this);
+  RecordResult(isPlayerWon);
   co_await Until([this] { return resourcesFilter->IsEmpty(); });
 
   if (saveData.ProfitableBattleCount >= ProfitableBattlesBeforeResult && CollectedGold() > 0) {
@@ -71,14 +92,35 @@ Routine LevelFlowSystem::BattleEndCoroutine(bool isPlayerWon) {
   co_await Cover(fade);
   runtimeData.NextGameplayState = GameplayState::Base;
   co_await RebuildField();
-  ++saveData.BattleCountBeforeWin;
-  if (isPlayerWon) Post(GoToNextEraRequest{TeamId::Enemy});
+  co_await ConcludeBattle();
   co_await Seconds(CoveredSeconds);
   co_await Uncover(fade);
 
-  if (CollectedGold() > 0) CreditCollectedGold();
-  Post(SaveProgressRequest{});
+  if (CreditCollectedGold()) FlyCreditedGold();
   uiService.EnableInput(this);
+}
+
+/// What the last run left of a battle that had ended: the rest of it, applied once.
+Routine LevelFlowSystem::SettleUnfinishedBattle() {
+  const BattleResultSaveContent result = *PendingResult();
+  LogInfo("Settling a battle that ended in the last run: {} gold, a win to follow up {}, counted {}",
+          ToIdleGameFormat(result.GoldCollected), result.IsPlayerWon, result.IsCounted);
+  Shared<RuntimeData>::Get().ChangeResourceValue(ResourceType::GoldCollected, result.GoldCollected);
+  // The quests and the eras begin to listen as their systems start, after this one.
+  co_await EndOfFrame();
+  co_await ConcludeBattle();
+  CreditCollectedGold();
+}
+
+/// Counts the battle and, after a win, brings the next enemy. Each is marked done in the frame in which it
+/// takes effect, so that no save holds it both done and still owed.
+Routine LevelFlowSystem::ConcludeBattle() {
+  if (!std::exchange(PendingResult()->IsCounted, true)) ++Shared<SaveData>::Get().BattleCountBeforeWin;
+  if (!PendingResult()->IsPlayerWon) co_return;
+  Post(GoToNextEraRequest{TeamId::Enemy});
+  // The era system handles it in the next frame, after that frame's save.
+  co_await EndOfFrame();
+  PendingResult()->IsPlayerWon = false;
 }
 
 /// Each set of requests gets a whole frame, so that the new buildings never meet the old ones.
@@ -96,14 +138,18 @@ Routine LevelFlowSystem::RebuildField() {
   co_await EndOfFrame();
 }
 
-void LevelFlowSystem::CreditCollectedGold() {
+/// Credits the gold, and forgets the battle in the same save. Returns whether the battle paid.
+bool LevelFlowSystem::CreditCollectedGold() {
   auto& runtimeData = Shared<RuntimeData>::Get();
-  runtimeData.IncrementResourceValue(ResourceType::Gold, CollectedGold());
-  runtimeData.ChangeResourceValue(ResourceType::GoldCollected, 0);
-  Shared<UiCollectCurrencyService>::Get().FakeFlyCurrency(ResourceType::Gold, CreditIconCount,
-                                                          Shared<HudService>::Get().Object().Position(), {},
-                                                          {.CustomOffset = CreditIconSpread});
-  ++Shared<SaveData>::Get().ProfitableBattleCount;
+  const bool isProfitable = CollectedGold() > 0;
+  if (isProfitable) {
+    runtimeData.IncrementResourceValue(ResourceType::Gold, CollectedGold());
+    runtimeData.ChangeResourceValue(ResourceType::GoldCollected, 0);
+    ++Shared<SaveData>::Get().ProfitableBattleCount;
+  }
+  PendingResult().reset();
+  Post(SaveProgressRequest{});
+  return isProfitable;
 }
 
 }  // namespace game

@@ -21,8 +21,10 @@ class LevelFlowSystem final : public UpdateSystem {
 
  private:
   Routine BattleEndCoroutine(bool isPlayerWon);
+  static Routine SettleUnfinishedBattle();
   static Routine RebuildField();
-  static void CreditCollectedGold();
+  static Routine ConcludeBattle();
+  static bool CreditCollectedGold();
 
   Filter<Building, Team, Without<Dead>> buildingFilter;
   Filter<RewardResource> resourcesFilter;

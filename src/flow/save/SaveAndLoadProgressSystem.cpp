@@ -7,6 +7,7 @@
 #include "economy/boosters/Boosters.h"
 #include "economy/cards/CardsService.h"
 #include "economy/chests/ChestRewardsService.h"
+#include "economy/coins/BattleReward.h"
 #include "economy/offers/Offers.h"
 #include "flow/save/SaveDataService.h"
 #include "flow/state/RuntimeData.h"
@@ -110,7 +111,19 @@ void SaveAndLoadProgressSystem::SaveProgress() const {
   StoreActiveEffects(save);
   StoreCardsAndChests(save);
   StoreQuests(save.QuestsProgress);
+  StoreBattleResult(save);
   Shared<SaveDataService>::Get().Save(save);
+}
+
+/// The gold of a battle that has ended is saved until it is credited, with the coins that are still flying.
+void SaveAndLoadProgressSystem::StoreBattleResult(SaveData& save) const {
+  if (!save.PendingBattleResult) return;
+  BigDouble gold = Shared<RuntimeData>::Get().GetResourceValue(ResourceType::GoldCollected);
+  for (int coin : *coinsFilter) {
+    const Price& reward = GetComponent<RewardResource>(coin).Reward;
+    if (reward.ResourceType == ResourceType::GoldCollected) gold += reward.Amount;
+  }
+  save.PendingBattleResult->GoldCollected = gold;
 }
 
 void SaveAndLoadProgressSystem::StoreActiveEffects(SaveData& save) const {

@@ -7,6 +7,7 @@
 namespace game {
 
 struct Active;
+struct RewardResource;
 struct SaveData;
 struct Timer;
 struct TimeSpeedEffect;
@@ -20,10 +21,12 @@ class SaveAndLoadProgressSystem final : public UpdateSystem, public IEcsSuspendS
   void Run(EcsSystems&) override;
   void Destroy(EcsSystems&) override;
   void Suspend() override { SaveProgress(); }
+  /// Copies and writes at once, for a moment that a kill before the next frame must not lose.
+  void SaveProgress() const;
 
  private:
   void LoadTimers(const SaveData& save) const;
-  void SaveProgress() const;
+  void StoreBattleResult(SaveData& save) const;
   void StoreActiveEffects(SaveData& save) const;
   void StoreTimers(SaveData& save) const;
 
@@ -31,6 +34,7 @@ class SaveAndLoadProgressSystem final : public UpdateSystem, public IEcsSuspendS
   Filter<Timer, SaveContent> timersFilter;
   Filter<X2Profit> x2ProfitsFilter;
   Filter<TimeSpeedEffect, Active> timeSpeedEffectsFilter;
+  Filter<RewardResource> coinsFilter;
 };
 
 }  // namespace game

@@ -87,6 +87,17 @@ struct LastOpenedDungeonDifficultySaveContent {
   STORED_FIELDS(DungeonType, Difficulty)
 };
 
+/// A battle whose base has fallen and whose outcome is not yet wholly applied: what is still owed of it.
+struct BattleResultSaveContent {
+  /// The battle's gold, with the coins still on their way to the counter; not yet credited.
+  BigDouble GoldCollected;
+  /// Won, and the enemy's era has not yet advanced for it.
+  bool IsPlayerWon = false;
+  /// `BattleCountBeforeWin` already holds the battle.
+  bool IsCounted = false;
+  STORED_FIELDS(GoldCollected, IsPlayerWon, IsCounted)
+};
+
 struct DungeonDifficultySaveContent {
   game::DungeonType DungeonType{};
   DungeonDifficulty CurrentDungeonDifficulty;

@@ -53,6 +53,8 @@ struct SaveData {
   std::vector<HudElementType> FirstControlItemsOpen;
   std::vector<LastOpenedDungeonDifficultySaveContent> LastOpenedDungeonsDifficulties;
   bool IsQuestsPanelWasOpened = false;
+  /// Set while a battle ends, so that a quit or a kill then neither loses nor repeats what it brought.
+  std::optional<BattleResultSaveContent> PendingBattleResult;
 
   STORED_FIELDS(Version, MigrationNumber, CreatedAtUtc, MigrationRanLastTimeUtc, SessionCount, RewardAdsCount,
                 TotalPlayTime, LastSessionTimeUtc, LastShowStarterPackTimeUtc, NextKeysResetTimeLocal,
@@ -61,7 +63,7 @@ struct SaveData {
                 EnemyEraIndex, BattleCountBeforeWin, UnlockedUnits, UnlockedEnemyEras, WinEnemyEras,
                 Resources, Keys, Upgrades, Timers, ActiveEffects, RewardChests, PreparedClaimRewards,
                 OpenedPassiveCards, PassiveCardsProgress, OpenedControlItems, FirstControlItemsOpen,
-                LastOpenedDungeonsDifficulties, IsQuestsPanelWasOpened)
+                LastOpenedDungeonsDifficulties, IsQuestsPanelWasOpened, PendingBattleResult)
 };
 
 }  // namespace game

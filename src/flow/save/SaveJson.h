@@ -32,6 +32,9 @@ Json Write(double value);
 inline Json Write(BigDouble value) { return BigDoubleConverter::Write(value); }
 Json Write(DateTime value);
 
+template <HasStoredFields Record>
+Json Write(const Record& record);
+
 template <class T>
 Json Write(const std::optional<T>& value) {
   return value ? Write(*value) : Json();
@@ -48,9 +51,6 @@ Json Write(const OrderedMap<Key, Value>& map) {
   for (const auto& [key, value] : map) members.emplace_back(ToString(key), Write(value));
   return members;
 }
-
-template <HasStoredFields Record>
-Json Write(const Record& record);
 
 template <class T>
 Json Write(const std::vector<T>& values) {
@@ -82,6 +82,9 @@ void Read(const Json& json, std::string& value);
 inline void Read(const Json& json, BigDouble& value) { value = BigDoubleConverter::Read(json); }
 void Read(const Json& json, DateTime& value);
 
+template <HasStoredFields Record>
+void Read(const Json& json, Record& record);
+
 template <class T>
 void Read(const Json& json, std::optional<T>& value) {
   json.IsNull() ? value.reset() : Read(json, value.emplace());
@@ -107,9 +110,6 @@ void Read(const Json& json, OrderedMap<Key, Value>& map) {
     }
   }
 }
-
-template <HasStoredFields Record>
-void Read(const Json& json, Record& record);
 
 template <class T>
 void Read(const Json& json, std::vector<T>& values) {

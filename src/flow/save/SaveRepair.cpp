@@ -96,6 +96,12 @@ void RepairStock(SaveData& save) {
     }
   }
 
+  if (auto& result = save.PendingBattleResult;
+      result && (!result->GoldCollected.IsFinite() || result->GoldCollected < BigDouble::Zero)) {
+    ReportRepair("PendingBattleResult", "took its gold as none");
+    result->GoldCollected = BigDouble::Zero;
+  }
+
   const EraId era = Shared<TimelinesData>::Get()[save.TimelineIndex].ErasIds[save.PlayerEraIndex];
   DropBadIds("Upgrades", save.Upgrades, &UpgradeSaveContent::Type);
   for (UpgradeSaveContent& upgrade : save.Upgrades) {

@@ -1,10 +1,12 @@
 #include "ui/result/ResultScreen.h"
 
+#include "core/entities/EntityExtensions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "flow/save/SaveProgressRequest.h"
 #include "flow/state/RuntimeData.h"
 #include "presentation/sound/SoundHelper.h"
 #include "sdk/ads/AdsService.h"
@@ -105,6 +107,8 @@ void ResultScreen::OnAdComplete(bool isReceived, float multiplier) {
     untilRewarded.End();
     Shared<GameAnalyticsService>::Get().SendEvent(AnalyticKeys::ResultRewardClaim);
     Shared<RuntimeData>::Get().ChangeResourceValue(ResourceType::GoldCollected, GoldCollected() * multiplier);
+    // The ad has been paid for, so the multiplied gold is what a quit or a kill from now on keeps.
+    Post(SaveProgressRequest{});
     UpdateRewardMultiplyLabel(multiplier);
   }
   Shared<UiService>::Get().EnableInput(multiplyBar.Get());
