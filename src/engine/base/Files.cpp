@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -49,16 +51,29 @@ auto Checked(WriteStep step, const fs::path& file, Call call) {
   return Checked(file, call);
 }
 
-void WriteAndSync(const fs::path& file, std::string_view bytes) {
-  Descriptor output(Checked(WriteStep::Create, file, [&] {
-    return open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  }));
+constexpr std::string_view DraftEnd = ".new";
+
+/// Creates a draft beside the file under a name that no other writer, in this process or another, has.
+int CreateDraft(const fs::path& file, fs::path& draft) {
+  static std::atomic<unsigned> draftCount = 0;
+  for (;;) {
+    draft = fs::absolute(file).parent_path() /
+            fmt::format(".{}.{}-{}{}", file.filename().string(), getpid(), ++draftCount, DraftEnd);
+    try {
+      return Checked(WriteStep::Create, draft,
+                     [&] { return open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); });
+    } catch (const std::system_error& error) {
+      if (error.code() != std::errc::file_exists) throw;
+    }
+  }
+}
+
+void WriteAndSync(const Descriptor& output, const fs::path& file, std::string_view bytes) {
   while (!bytes.empty()) {
     bytes.remove_prefix(
         Checked(WriteStep::Write, file, [&] { return write(output.Number, bytes.data(), bytes.size()); }));
   }
   Checked(WriteStep::Sync, file, [&] { return fsync(output.Number); });
-  Checked(WriteStep::Close, file, [&] { return close(std::exchange(output.Number, -1)); });
 }
 
 /// A rename is only sure to outlast a power cut once its folder has been synced.
@@ -80,17 +95,40 @@ std::string ReadFile(const fs::path& file) {
 }
 
 void WriteFileWhole(const fs::path& file, std::string_view bytes) {
-  const fs::path folder = fs::absolute(file).parent_path();
-  const fs::path draft = folder / fmt::format(".{}.new", file.filename().string());
+  fs::path draft;
   try {
-    WriteAndSync(draft, bytes);
+    Descriptor output(CreateDraft(file, draft));
+    WriteAndSync(output, draft, bytes);
+    Checked(WriteStep::Close, draft, [&] { return close(std::exchange(output.Number, -1)); });
     Checked(WriteStep::Rename, file, [&] { return std::rename(draft.c_str(), file.c_str()); });
   } catch (const std::system_error&) {
-    unlink(draft.c_str());
+    if (!draft.empty()) unlink(draft.c_str());
     throw;
   }
-  SyncFolder(folder);
+  SyncFolder(fs::absolute(file).parent_path());
 }
+
+FolderLock::FolderLock(const fs::path& folder) {
+  fs::create_directories(folder);
+  const fs::path file = folder / ".lock";
+  descriptor = Checked(file, [&] { return open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644); });
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(descriptor);
+    if (error == EWOULDBLOCK) {
+      throw FolderInUse(
+          fmt::format("cannot start: another copy of this program is using {}", folder.string()));
+    }
+    throw std::system_error(error, std::generic_category(), file);
+  }
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with('.') && name.ends_with(DraftEnd)) fs::remove(entry.path(), ignored);
+  }
+}
+
+FolderLock::~FolderLock() { close(descriptor); }
 
 void SetFileAside(const fs::path& file) {
   std::error_code error;

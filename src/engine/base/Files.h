@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,28 @@ namespace engine {
 std::string ReadFile(const std::filesystem::path& file);
 
 /// Leaves either the whole old file or the whole new one, whatever fails and whenever the process or the
-/// device dies.
+/// device dies. Each write has a draft of its own, so writers never mix their bytes.
 void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
+
+/// Keeps every other process out of a folder for as long as it lives, with an advisory lock on a file in it
+/// that the system lets go when the process ends, however it ends. Drafts that a process left behind there
+/// are removed, since no other writer can own them.
+class FolderLock {
+ public:
+  /// Creates the folder if need be. Throws `FolderInUse` when another process holds it.
+  explicit FolderLock(const std::filesystem::path& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  int descriptor;
+};
+
+class FolderInUse : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 /// Moves a file that cannot be used out of the way of the next write, to a new name beside it that begins
 /// with its own. No file is ever replaced. Logs the outcome instead of throwing.
