@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -76,6 +77,19 @@ void WriteAndSync(const Descriptor& output, const fs::path& file, std::string_vi
   Checked(WriteStep::Sync, file, [&] { return fsync(output.Number); });
 }
 
+int OpenToRead(const fs::path& file) {
+  try {
+    // Without waiting, a pipe would block the open until someone wrote to it.
+    return Checked(file, [&] { return open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
+  } catch (const std::system_error& error) {
+    const std::error_code code = error.code();
+    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted) {
+      throw ForbiddenFile(code, file.string());
+    }
+    throw;
+  }
+}
+
 /// A rename is only sure to outlast a power cut once its folder has been synced.
 void SyncFolder(const fs::path& folder) {
   const Descriptor listing(Checked(folder, [&] { return open(folder.c_str(), O_RDONLY | O_CLOEXEC); }));
@@ -84,11 +98,25 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::string ReadFile(const fs::path& file) {
-  const Descriptor input(Checked(file, [&] { return open(file.c_str(), O_RDONLY | O_CLOEXEC); }));
+std::string ReadFile(const fs::path& file, std::size_t maxBytes) {
+  const Descriptor input(OpenToRead(file));
+  struct stat status {};
+  Checked(file, [&] { return fstat(input.Number, &status); });
+  if (!S_ISREG(status.st_mode)) {
+    throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                            file.string() + " is not a regular file");
+  }
+  const auto tooLarge = [&] {
+    return std::system_error(std::make_error_code(std::errc::file_too_large),
+                             fmt::format("{} is larger than {} bytes", file.string(), maxBytes));
+  };
+  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) throw tooLarge();
+
   std::string bytes;
   std::array<char, 16384> block;
   while (const auto count = Checked(file, [&] { return read(input.Number, block.data(), block.size()); })) {
+    // The file may grow while it is read.
+    if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) throw tooLarge();
     bytes.append(block.data(), count);
   }
   return bytes;

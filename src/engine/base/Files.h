@@ -1,15 +1,30 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Whole files. Every failure is a `std::system_error` that names the file.
 namespace engine {
 
-std::string ReadFile(const std::filesystem::path& file);
+/// A file that this process may not read: it is not damaged, and nothing may take its place.
+class ForbiddenFile : public std::system_error {
+ public:
+  ForbiddenFile(std::error_code code, const std::filesystem::path& file)
+      : std::system_error(code, file.string()), File(file) {}
+
+  std::filesystem::path File;
+};
+
+/// Reads only a regular file, so a pipe or a device cannot block the caller, and only one of at most
+/// `maxBytes`, so a huge one is refused without being loaded. Throws `ForbiddenFile` when access is denied.
+std::string ReadFile(const std::filesystem::path& file,
+                     std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 /// Leaves either the whole old file or the whole new one, whatever fails and whenever the process or the
 /// device dies. Each write has a draft of its own, so writers never mix their bytes.
