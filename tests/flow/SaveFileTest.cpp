@@ -185,12 +185,10 @@ TEST_F(SaveFileTest, AValueOfTheWrongKindCostsItselfAlone) {
     {"ResourceType": "Gem", "Count": {"Mantissa": 5, "Exponent": 0}}, {"ResourceType": 3, "Count": "many"}]}})");
   const SaveData save = service.Load();
   EXPECT_EQ(log.Count("Impossible saved value in "), 8);
-  EXPECT_EQ(
-      log.Count("Impossible saved value in TotalPlayTime: kept its value for a value of the wrong kind. "
-                R"(Progress.json:2: expected a number: "long")"),
-      1);
-  EXPECT_EQ(log.Count("Impossible saved value in a list: dropped an entry for a value of the wrong kind. "),
+  EXPECT_EQ(log.Count("Impossible saved value in TotalPlayTime: ignored a value of the wrong kind. "
+                      R"(Progress.json:2: expected a number: "long")"),
             1);
+  EXPECT_EQ(log.Count("Impossible saved value in a list: dropped an entry of the wrong kind. "), 1);
   EXPECT_EQ(save.SummonLevel, 3);
   EXPECT_EQ(save.QuestsProgress.QuestsLeft, 2);
   EXPECT_EQ(save.TotalPlayTime, 0);

@@ -113,7 +113,7 @@ bool TryRead(const Json& json, T& value, std::string_view field, std::string_vie
   try {
     Read(json, read);
   } catch (const DataError& error) {
-    ReportRepair(field, fmt::format("{} for a value of the wrong kind. {}", outcome, error.what()));
+    ReportRepair(field, fmt::format("{} of the wrong kind. {}", outcome, error.what()));
     return false;
   }
   value = std::move(read);
@@ -132,7 +132,7 @@ void Read(const Json& json, OrderedMap<Key, Value>& map) {
     const std::optional<int> key = ParseKey(name, table);
     if (!key || !table.Find(*key)) {
       ReportRepair(name, "dropped an unknown id");
-    } else if (Value value{}; TryRead(member, value, name, "dropped it")) {
+    } else if (Value value{}; TryRead(member, value, name, "dropped an entry")) {
       map.Set(static_cast<Key>(*key), std::move(value));
     }
   }
@@ -161,7 +161,7 @@ void Read(const Json& json, Record& record) {
     if (IsContainer<Field> && member->IsNull()) {
       ReportRepair(name, "took null as empty");
     } else {
-      TryRead(*member, field, name, "kept its value");
+      TryRead(*member, field, name, "ignored a value");
     }
   };
   record.VisitFields(take);
