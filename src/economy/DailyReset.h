@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "core/Prelude.h"
 #include "engine/platform/WallClock.h"
 
@@ -12,5 +15,12 @@ inline DateTime GetNextResetTime() {
   const DateTime today = now.Date().AddHours(ResetHour);
   return now < today ? today : today.AddDays(1);
 }
+
+/// A clock that ran ahead and came back must not hold off what is renewed: a reset further ahead than a day
+/// is brought back to the next one due, with a log line that names the saved field.
+void BringBackFarReset(std::string_view field, std::optional<DateTime>& resetTime);
+
+/// The same for a window that would begin after now: it begins now, so it lasts no longer than its length.
+void BringBackFutureStart(std::string_view field, std::optional<DateTime>& windowStartUtc);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "battle/dungeon/DungeonsData.h"
 #include "core/timers/Timer.h"
+#include "economy/DailyReset.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Scenes.h"
@@ -213,7 +214,9 @@ TEST_F(GameFlowTest, SavedDatesAndGoalsThatWouldNeverBeReachedAreDropped) {
   EXPECT_LT(Save().NextKeysResetTimeLocal.value(), LocalNow().AddDays(1));
   EXPECT_EQ(Save().GetEnergyBoosterCount, 0);
   EXPECT_LT(Save().QuestsProgress.ProgressDataSet[QuestId::SpawnAny].TotalCount, 1000);
-  EXPECT_GT(Save().QuestsProgress.NextResetTimeLocal.value(), LocalNow().AddDays(7));
+  // A reset further ahead than a day is brought back, not dropped with the quests' progress.
+  EXPECT_EQ(Save().QuestsProgress.NextResetTimeLocal, GetNextResetTime());
+  EXPECT_EQ(Save().QuestsProgress.GeneratedQuestsIds, std::vector{QuestId::SpawnAny});
 }
 
 TEST_F(GameFlowTest, RemoteValuesReplaceTheDefaultsOnlyWhenTheFetchSucceeds) {

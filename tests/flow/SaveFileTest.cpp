@@ -1,4 +1,10 @@
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 
 #include "engine/base/Files.h"
 #include "engine/base/Preferences.h"
@@ -11,7 +17,34 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
+
+/// While it lives, this thread is held to the files' permissions, even when it runs as root.
+class HeldToPermissions {
+ public:
+  HeldToPermissions() {
+    Call(SYS_capget);
+    previous = data[0].effective;
+    data[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+    Call(SYS_capset);
+  }
+  HeldToPermissions(const HeldToPermissions&) = delete;
+  ~HeldToPermissions() {
+    data[0].effective = previous;
+    Call(SYS_capset);
+  }
+
+ private:
+  void Call(long call) {
+    if (syscall(call, &header, data) != 0)
+      throw std::system_error(errno, std::generic_category(), "capabilities");
+  }
+
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+  std::uint32_t previous = 0;
+};
 
 class SaveFileTest : public EngineTest {
  protected:
@@ -83,7 +116,6 @@ TEST_F(SaveFileTest, EveryUnusableFileGivesAFreshRecordAndIsKept) {
       {R"({"Data": {"Version": 2, "SummonLevel": 3}})", ""},
       {R"({"Data": {"Version": 0, "SummonLevel": 3}})", ""},
       {R"({"Data": {"SummonLevel": 3}})", "Cannot migrate save file. Exception: "},
-      {R"({"Data": {"Version": 1, "SummonLevel": 3, "Keys": 5}})", "Can't read save file. "},
       {R"({"Data": {"Version": 1, "Summ)", "Can't read save file. "},
       {std::string(100'000, '['), "Can't read save file. "}};
   std::vector<std::string> contents;
@@ -100,6 +132,90 @@ TEST_F(SaveFileTest, EveryUnusableFileGivesAFreshRecordAndIsKept) {
   }
   EXPECT_THAT(CopiesOf("Progress.json"), testing::UnorderedElementsAreArray(contents));
   EXPECT_EQ(log.Count("Unsupported save file version"), 1);
+}
+
+TEST_F(SaveFileTest, WhatIsNoFileOrFarTooLargeIsSetAsideUnread) {
+  const std::filesystem::path file = platform.DataFolder() / "Progress.json";
+  using enum std::filesystem::file_type;
+  const std::pair<std::function<void()>, std::filesystem::file_type> cases[] = {
+      {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, fifo},
+      {[&] { std::filesystem::create_directory(file); }, directory},
+      {[&] {
+         folder.Write("data/Progress.json", "{}");
+         std::filesystem::resize_file(file, 100 << 20);
+       },
+       regular}};
+  for (const auto& [make, type] : cases) {
+    SCOPED_TRACE(static_cast<int>(type));
+    log.Errors.clear();
+    make();
+    EXPECT_EQ(service.Load().Version, 1);
+    ASSERT_EQ(log.Errors.size(), 1);
+    EXPECT_THAT(log.Errors[0], StartsWith("Can't read save file. "));
+    EXPECT_THAT(log.Errors[0], HasSubstr(type == regular ? "is larger than" : "is not a regular file"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
+  std::vector<std::filesystem::file_type> setAside;
+  for (const auto& entry : std::filesystem::directory_iterator(platform.DataFolder()))
+    setAside.push_back(entry.status().type());
+  EXPECT_THAT(setAside, testing::UnorderedElementsAre(fifo, directory, regular));
+}
+
+TEST_F(SaveFileTest, AFileThatMayNotBeReadStopsTheStartAndIsLeftAsItIs) {
+  PlayerSettingsService settings;
+  const std::pair<std::string, std::function<void()>> cases[] = {{"Progress.json", [&] { service.Load(); }},
+                                                                 {"Settings.json", [&] { settings.Init(); }}};
+  for (const auto& [name, load] : cases) {
+    const std::string content = R"({"Data": {"Version": 1, "SummonLevel": 3}})";
+    folder.Write("data/" + name, content);
+    const std::filesystem::path file = platform.DataFolder() / name;
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    {
+      const HeldToPermissions held;
+      EXPECT_THROW_WITH(load(), fmt::format("cannot read {}: Permission denied. ", file.string()));
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadFile(file), content);
+    EXPECT_THAT(CopiesOf(name), testing::IsEmpty());
+  }
+  EXPECT_THAT(log.Errors, testing::IsEmpty());
+}
+
+TEST_F(SaveFileTest, AValueOfTheWrongKindCostsItselfAlone) {
+  folder.Write("data/Progress.json", R"({"Data": {"Version": 1, "SummonLevel": 3, "Keys": 5,
+    "TotalPlayTime": "long", "SessionCount": null, "NarrativeProgress": [], "QuestsProgress": {"QuestsLeft": 2,
+    "NextResetTimeLocal": 5}, "Resources": [{"ResourceType": 1, "Count": {"Mantissa": 2, "Exponent": 3}}, 7,
+    {"ResourceType": "Gem", "Count": {"Mantissa": 5, "Exponent": 0}}, {"ResourceType": 3, "Count": "many"}]}})");
+  const SaveData save = service.Load();
+  EXPECT_EQ(log.Count("Impossible saved value in "), 8);
+  EXPECT_EQ(log.Count("Impossible saved value in TotalPlayTime: ignored a value of the wrong kind. "
+                      R"(Progress.json:2: expected a number: "long")"),
+            1);
+  EXPECT_EQ(log.Count("Impossible saved value in a list: dropped an entry of the wrong kind. "), 1);
+  EXPECT_EQ(save.SummonLevel, 3);
+  EXPECT_EQ(save.QuestsProgress.QuestsLeft, 2);
+  EXPECT_EQ(save.TotalPlayTime, 0);
+  EXPECT_TRUE(save.Keys.empty());
+  EXPECT_FALSE(save.QuestsProgress.NextResetTimeLocal);
+  ASSERT_EQ(save.Resources.size(), 3);
+  EXPECT_EQ(save.Resources[0].Count, 2000);
+  EXPECT_EQ(save.Resources[1].ResourceType, ResourceType::None);
+  EXPECT_EQ(save.Resources[1].Count, 5);
+  EXPECT_EQ(save.Resources[2].ResourceType, ResourceType::Ticket);
+  EXPECT_EQ(save.Resources[2].Count, 0);
+
+  folder.Write("data/Settings.json", R"({"IsMusicOn": false, "IsSoundsOn": [],
+    "FreeOpenedShopItemsTime": {"30": 5, "31": "2026-01-01T08:00:00Z"}})");
+  PlayerSettingsService settings;
+  settings.Init();
+  const SettingsData& read = Shared<SettingsData>::Get();
+  EXPECT_FALSE(read.IsMusicOn);
+  EXPECT_TRUE(read.IsSoundsOn);
+  EXPECT_FALSE(read.FreeOpenedShopItemsTime.Contains(ShopItemType::RewardChestWood));
+  EXPECT_TRUE(read.FreeOpenedShopItemsTime.Contains(ShopItemType::RewardChestSilver));
+  EXPECT_THAT(log.Errors, testing::IsEmpty());
+  EXPECT_THAT(CopiesOf("Progress.json"), testing::IsEmpty());
+  EXPECT_THAT(CopiesOf("Settings.json"), testing::IsEmpty());
 }
 
 TEST_F(SaveFileTest, AFailureAtAnyStepOfAWriteLeavesAWholeFileAndNoOther) {
@@ -150,7 +266,7 @@ TEST_F(SaveFileTest, SettingsNameTheirMapKeysAndSurviveABrokenFile) {
       R"("ShopItemsByAdsProgress":{},"OpenedShopItems":[110],)"
       R"("FreeOpenedShopItemsTime":{"RewardChestWood":"2026-01-01T08:00:00.25Z"}})");
 
-  const std::string broken = R"({"IsMusicOn": false, "IsSoundsOn": []})";
+  const std::string broken = R"({"IsMusicOn": false, "IsSoundsOn": )";
   folder.Write("data/Settings.json", broken);
   settings.Init();
   EXPECT_TRUE(Shared<SettingsData>::Get().IsMusicOn);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "devtools/DeveloperEdition.h"
+#include "engine/base/Files.h"
 #include "playtest/driver/Playtest.h"
 #include "playtest/driver/Script.h"
 
@@ -58,6 +59,8 @@ void Play(Options options) {
   }
   const bool isDeveloper = !options.DeveloperScene.empty();
   options.Settings.DataFolder = engine::UserDataFolder(isDeveloper ? game::DeveloperDataFolder : "aeonmarch");
+  // Held across `restart` and `kill`, which start the game again in this same process.
+  const engine::FolderLock lock(options.Settings.DataFolder);
   playtest::Playtest game(options.Settings);
   if (isDeveloper) game.Edition = game::DeveloperEdition(options.DeveloperScene);
   game.Launch();

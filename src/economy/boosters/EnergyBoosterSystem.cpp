@@ -1,5 +1,6 @@
 #include "economy/boosters/EnergyBoosterSystem.h"
 
+#include "economy/DailyReset.h"
 #include "economy/upgrades/UpgradesHelper.h"
 #include "flow/data/EconomicsData.h"
 #include "flow/remote/RemoteConfigsService.h"
@@ -41,6 +42,7 @@ bool EnergyBoosterSystem::CheckBoosterActivity() {
   SaveData& save = Shared<SaveData>::Get();
   const RemoteConfigsService& remote = Shared<RemoteConfigsService>::Get();
   std::optional<DateTime>& windowStart = save.FirstTimeGetEnergyBoosterUtc;
+  BringBackFutureStart("FirstTimeGetEnergyBoosterUtc", windowStart);
   if (windowStart && (UtcNow() - *windowStart).TotalMinutes() >= remote.EnergyBoosterCooldownMinutes()) {
     windowStart.reset();
     save.GetEnergyBoosterCount = 0;

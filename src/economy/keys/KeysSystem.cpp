@@ -16,7 +16,8 @@ void KeysSystem::Init(EcsSystems& systems) {
 }
 
 void KeysSystem::Run(EcsSystems&) {
-  const auto& resetTime = Shared<SaveData>::Get().NextKeysResetTimeLocal;
+  auto& resetTime = Shared<SaveData>::Get().NextKeysResetTimeLocal;
+  BringBackFarReset("NextKeysResetTimeLocal", resetTime);
   if (!resetTime || LocalNow() >= *resetTime) ResetDailyKeys();
 }
 

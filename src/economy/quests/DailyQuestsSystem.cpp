@@ -25,7 +25,8 @@ void DailyQuestsSystem::Init(EcsSystems& systems) {
 
 void DailyQuestsSystem::Run(EcsSystems&) {
   RemoveAllEntities(*events);
-  const std::optional<DateTime> resetTime = Shared<SaveData>::Get().QuestsProgress.NextResetTimeLocal;
+  std::optional<DateTime>& resetTime = Shared<SaveData>::Get().QuestsProgress.NextResetTimeLocal;
+  BringBackFarReset("NextResetTimeLocal", resetTime);
   if (TakeRequests(*requests) || !resetTime || LocalNow() >= *resetTime) ResetDailyQuests(true);
 }
 

@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -49,16 +52,42 @@ auto Checked(WriteStep step, const fs::path& file, Call call) {
   return Checked(file, call);
 }
 
-void WriteAndSync(const fs::path& file, std::string_view bytes) {
-  Descriptor output(Checked(WriteStep::Create, file, [&] {
-    return open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  }));
+constexpr std::string_view DraftEnd = ".new";
+
+/// Creates a draft beside the file under a name that no other writer, in this process or another, has.
+int CreateDraft(const fs::path& file, fs::path& draft) {
+  static std::atomic<unsigned> draftCount = 0;
+  for (;;) {
+    draft = fs::absolute(file).parent_path() /
+            fmt::format(".{}.{}-{}{}", file.filename().string(), getpid(), ++draftCount, DraftEnd);
+    try {
+      return Checked(WriteStep::Create, draft,
+                     [&] { return open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); });
+    } catch (const std::system_error& error) {
+      if (error.code() != std::errc::file_exists) throw;
+    }
+  }
+}
+
+void WriteAndSync(const Descriptor& output, const fs::path& file, std::string_view bytes) {
   while (!bytes.empty()) {
     bytes.remove_prefix(
         Checked(WriteStep::Write, file, [&] { return write(output.Number, bytes.data(), bytes.size()); }));
   }
   Checked(WriteStep::Sync, file, [&] { return fsync(output.Number); });
-  Checked(WriteStep::Close, file, [&] { return close(std::exchange(output.Number, -1)); });
+}
+
+int OpenToRead(const fs::path& file) {
+  try {
+    // Without waiting, a pipe would block the open until someone wrote to it.
+    return Checked(file, [&] { return open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
+  } catch (const std::system_error& error) {
+    const std::error_code code = error.code();
+    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted) {
+      throw ForbiddenFile(code, file.string());
+    }
+    throw;
+  }
 }
 
 /// A rename is only sure to outlast a power cut once its folder has been synced.
@@ -69,28 +98,65 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::string ReadFile(const fs::path& file) {
-  const Descriptor input(Checked(file, [&] { return open(file.c_str(), O_RDONLY | O_CLOEXEC); }));
+std::string ReadFile(const fs::path& file, std::size_t maxBytes) {
+  const Descriptor input(OpenToRead(file));
+  struct stat status {};
+  Checked(file, [&] { return fstat(input.Number, &status); });
+  if (!S_ISREG(status.st_mode)) {
+    throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                            file.string() + " is not a regular file");
+  }
+  const auto tooLarge = [&] {
+    return std::system_error(std::make_error_code(std::errc::file_too_large),
+                             fmt::format("{} is larger than {} bytes", file.string(), maxBytes));
+  };
+  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) throw tooLarge();
+
   std::string bytes;
   std::array<char, 16384> block;
   while (const auto count = Checked(file, [&] { return read(input.Number, block.data(), block.size()); })) {
+    // The file may grow while it is read.
+    if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) throw tooLarge();
     bytes.append(block.data(), count);
   }
   return bytes;
 }
 
 void WriteFileWhole(const fs::path& file, std::string_view bytes) {
-  const fs::path folder = fs::absolute(file).parent_path();
-  const fs::path draft = folder / fmt::format(".{}.new", file.filename().string());
+  fs::path draft;
   try {
-    WriteAndSync(draft, bytes);
+    Descriptor output(CreateDraft(file, draft));
+    WriteAndSync(output, draft, bytes);
+    Checked(WriteStep::Close, draft, [&] { return close(std::exchange(output.Number, -1)); });
     Checked(WriteStep::Rename, file, [&] { return std::rename(draft.c_str(), file.c_str()); });
   } catch (const std::system_error&) {
-    unlink(draft.c_str());
+    if (!draft.empty()) unlink(draft.c_str());
     throw;
   }
-  SyncFolder(folder);
+  SyncFolder(fs::absolute(file).parent_path());
 }
+
+FolderLock::FolderLock(const fs::path& folder) {
+  fs::create_directories(folder);
+  const fs::path file = folder / ".lock";
+  descriptor = Checked(file, [&] { return open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644); });
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(descriptor);
+    if (error == EWOULDBLOCK) {
+      throw FolderInUse(
+          fmt::format("cannot start: another copy of this program is using {}", folder.string()));
+    }
+    throw std::system_error(error, std::generic_category(), file);
+  }
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with('.') && name.ends_with(DraftEnd)) fs::remove(entry.path(), ignored);
+  }
+}
+
+FolderLock::~FolderLock() { close(descriptor); }
 
 void SetFileAside(const fs::path& file) {
   std::error_code error;

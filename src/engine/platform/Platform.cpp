@@ -3,11 +3,15 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 std::filesystem::path UserDataFolder(std::string_view programName) {
   if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
-    return std::filesystem::path(dataHome) / programName;
+    // A relative one would follow the current folder, so the rule is to ignore it.
+    if (std::filesystem::path(dataHome).is_absolute()) return std::filesystem::path(dataHome) / programName;
+    LogWarning("XDG_DATA_HOME is ignored, since it is not an absolute path: {}", dataHome);
   }
   if (const char* home = std::getenv("HOME"); home && *home) {
     return std::filesystem::path(home) / ".local/share" / programName;

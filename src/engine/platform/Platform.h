@@ -65,7 +65,8 @@ class Platform : public Module<Platform> {
   virtual void Vibrate(HapticPreset preset) = 0;
 };
 
-/// The data folder of the program of that name: under $XDG_DATA_HOME, or else under ~/.local/share.
+/// The data folder of the program of that name: under $XDG_DATA_HOME when that is an absolute path, or else
+/// under ~/.local/share.
 std::filesystem::path UserDataFolder(std::string_view programName);
 
 }  // namespace engine

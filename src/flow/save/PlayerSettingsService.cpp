@@ -18,6 +18,8 @@ SettingsData ReadSettings(const std::filesystem::path& file) {
     if (const Json json = SaveJson::ParseFile(file); !json.IsNull()) SaveJson::Read(json, settings);
     LogInfo("Settings file loaded");
     return settings;
+  } catch (const ForbiddenFile& error) {
+    SaveJson::RefuseForbiddenFile(error);
   } catch (const std::exception& error) {
     LogError("Can't read settings file. {}", error.what());
     SetFileAside(file);

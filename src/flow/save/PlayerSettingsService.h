@@ -12,7 +12,7 @@ class PlayerSettingsService {
   static std::filesystem::path PathToSettingsFile();
 
   void Init();
-  /// A file that cannot be read is set aside and gives the defaults.
+  /// A file that cannot be read is set aside and gives the defaults; one that may not be read throws.
   void LoadSettings();
   void SaveSettings() const;
   void Shutdown();

@@ -35,6 +35,8 @@ SaveData SaveDataService::Load() const {
       LogInfo("Save file loaded");
       return std::move(*data);
     }
+  } catch (const ForbiddenFile& error) {
+    SaveJson::RefuseForbiddenFile(error);
   } catch (const std::exception& error) {
     LogError("Can't read save file. {}", error.what());
   }

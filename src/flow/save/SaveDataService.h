@@ -15,7 +15,8 @@ class SaveDataService {
 
   void Init() const;
 
-  /// A file that cannot be used is set aside, and gives a fresh record.
+  /// A file that cannot be used is set aside, and gives a fresh record. One that may not be read throws, so
+  /// that the start stops and leaves it as it is.
   SaveData Load() const;
   /// A write that fails leaves the previous file.
   void Save(const SaveData& data) const;

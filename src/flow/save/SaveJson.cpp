@@ -13,6 +13,10 @@ namespace {
 /// JSON has no numbers for these, so they are stored as texts.
 constexpr std::string_view NotANumber = "NaN", Infinity = "Infinity", NegativeInfinity = "-Infinity";
 
+/// Far beyond any player's file, which takes a few kilobytes, and well within what a start can afford to
+/// read.
+constexpr std::size_t MaxFileBytes = 16 << 20;
+
 /// Leaves room to add and subtract exponents.
 constexpr double MaxExponent = 1e18;
 
@@ -47,9 +51,15 @@ std::string QuoteNonFiniteNumbers(std::string_view text) {
 }  // namespace
 
 Json ParseFile(const std::filesystem::path& file) {
-  const std::string bytes = ReadFile(file);
+  const std::string bytes = ReadFile(file, MaxFileBytes);
   const std::string_view text = WithoutByteOrderMark(bytes);
   return Trim(text).empty() ? Json() : Json::Parse(QuoteNonFiniteNumbers(text), file.filename().string());
+}
+
+void RefuseForbiddenFile(const ForbiddenFile& error) {
+  throw std::runtime_error(
+      fmt::format("cannot read {}: {}. The game stops rather than begin a new one in its place",
+                  error.File.string(), error.code().message()));
 }
 
 Json Write(float value) {

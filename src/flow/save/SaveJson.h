@@ -7,16 +7,22 @@
 #include "core/Prelude.h"
 #include "engine/base/BigDouble.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/OrderedMap.h"
 
 /// The JSON form of the player's files. Unlike assets they hold enumerations as integers, and are read
-/// leniently: an unknown member is ignored, and a missing one keeps its initial value. A value of the wrong
-/// kind is a `DataError`.
+/// leniently: an unknown member is ignored, a missing one keeps its initial value, and so does one of the
+/// wrong kind, with a log line (an entry of a list or a map of the wrong kind is dropped). Only a document
+/// that is not an object at all is a `DataError`.
 namespace game::SaveJson {
 
-/// A file of nothing but white space reads as null.
+/// A file of nothing but white space reads as null. One far larger than any player's file is refused unread.
 Json ParseFile(const std::filesystem::path& file);
+
+/// A player's file that the game may not read is not damaged, so the start stops rather than put a fresh
+/// one in its place: this throws the line that says so.
+[[noreturn]] void RefuseForbiddenFile(const ForbiddenFile& error);
 
 /// A big number is {"Mantissa": ..., "Exponent": ...}, and null reads as zero.
 struct BigDoubleConverter {
@@ -82,14 +88,6 @@ void Read(const Json& json, std::string& value);
 inline void Read(const Json& json, BigDouble& value) { value = BigDoubleConverter::Read(json); }
 void Read(const Json& json, DateTime& value);
 
-template <HasStoredFields Record>
-void Read(const Json& json, Record& record);
-
-template <class T>
-void Read(const Json& json, std::optional<T>& value) {
-  json.IsNull() ? value.reset() : Read(json, value.emplace());
-}
-
 /// Any integer is taken, a member's or not.
 template <NamedEnum E>
 void Read(const Json& json, E& value) {
@@ -98,23 +96,57 @@ void Read(const Json& json, E& value) {
   value = static_cast<E>(number);
 }
 
+template <class T>
+void Read(const Json& json, std::optional<T>& value);
+template <NamedEnum Key, class Value>
+void Read(const Json& json, OrderedMap<Key, Value>& map);
+template <class T>
+void Read(const Json& json, std::vector<T>& values);
+template <HasStoredFields Record>
+void Read(const Json& json, Record& record);
+
+/// Reads the value whole or not at all: one of the wrong kind costs only itself, with a log line that says
+/// what became of it.
+template <class T>
+bool TryRead(const Json& json, T& value, std::string_view field, std::string_view outcome) {
+  T read = value;
+  try {
+    Read(json, read);
+  } catch (const DataError& error) {
+    ReportRepair(field, fmt::format("{} of the wrong kind. {}", outcome, error.what()));
+    return false;
+  }
+  value = std::move(read);
+  return true;
+}
+
+template <class T>
+void Read(const Json& json, std::optional<T>& value) {
+  json.IsNull() ? value.reset() : Read(json, value.emplace());
+}
+
 template <NamedEnum Key, class Value>
 void Read(const Json& json, OrderedMap<Key, Value>& map) {
   const EnumTable& table = DescribeEnum(Key{});
   for (const auto& [name, member] : json.Members()) {
     const std::optional<int> key = ParseKey(name, table);
-    if (key && table.Find(*key)) {
-      Read(member, map.GetOrAdd(static_cast<Key>(*key)));
-    } else {
+    if (!key || !table.Find(*key)) {
       ReportRepair(name, "dropped an unknown id");
+    } else if (Value value{}; TryRead(member, value, name, "dropped an entry")) {
+      map.Set(static_cast<Key>(*key), std::move(value));
     }
   }
 }
 
 template <class T>
 void Read(const Json& json, std::vector<T>& values) {
+  constexpr std::string_view Field = "a list";
   for (const Json& item : json.Items()) {
-    item.IsNull() ? ReportRepair("a list", "dropped a null entry") : Read(item, values.emplace_back());
+    if (T value{}; item.IsNull()) {
+      ReportRepair(Field, "dropped a null entry");
+    } else if (TryRead(item, value, Field, "dropped an entry")) {
+      values.push_back(std::move(value));
+    }
   }
 }
 
@@ -126,7 +158,11 @@ void Read(const Json& json, Record& record) {
   auto take = [&]<class Field>(std::string_view name, Field& field) {
     const Json* member = json.Find(name);
     if (!member) return;
-    IsContainer<Field> && member->IsNull() ? ReportRepair(name, "took null as empty") : Read(*member, field);
+    if (IsContainer<Field> && member->IsNull()) {
+      ReportRepair(name, "took null as empty");
+    } else {
+      TryRead(*member, field, name, "ignored a value");
+    }
   };
   record.VisitFields(take);
 }

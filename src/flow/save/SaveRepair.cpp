@@ -5,6 +5,7 @@
 
 #include "battle/dungeon/DungeonsData.h"
 #include "core/utilities/Collections.h"
+#include "economy/DailyReset.h"
 #include "economy/cards/CardsData.h"
 #include "economy/chests/RewardsData.h"
 #include "economy/upgrades/UpgradesData.h"
@@ -53,7 +54,7 @@ void DropBadIds(std::string_view field, std::vector<Entry>& entries, Projection 
   });
 }
 
-/// Whatever waits for such a date would never come again. A clock that was merely set back is off by less.
+/// Whatever waits for such a date would never come again.
 void DropIfFarAhead(std::string_view field, std::optional<DateTime>& date) {
   constexpr double MaxDaysAhead = 3650;
   if (!date || *date <= UtcNow().AddDays(MaxDaysAhead)) return;
@@ -115,6 +116,10 @@ void RepairTimes(SaveData& save) {
   DropIfFarAhead("NextKeysResetTimeLocal", save.NextKeysResetTimeLocal);
   DropIfFarAhead("NextResetTimeLocal", save.QuestsProgress.NextResetTimeLocal);
   DropIfFarAhead("FirstTimeGetEnergyBoosterUtc", save.FirstTimeGetEnergyBoosterUtc);
+  // Nearer, the clock that set them may have come back since.
+  BringBackFarReset("NextKeysResetTimeLocal", save.NextKeysResetTimeLocal);
+  BringBackFarReset("NextResetTimeLocal", save.QuestsProgress.NextResetTimeLocal);
+  BringBackFutureStart("FirstTimeGetEnergyBoosterUtc", save.FirstTimeGetEnergyBoosterUtc);
   // Only the end of a window clears its count.
   if (!save.FirstTimeGetEnergyBoosterUtc) Replace("GetEnergyBoosterCount", save.GetEnergyBoosterCount, 0);
   DropIf("Timers", save.Timers, [](const TimerSaveContent& timer) {

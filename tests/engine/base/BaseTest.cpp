@@ -1,4 +1,5 @@
 #include "engine/base/Event.h"
+#include "engine/base/Files.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Random.h"
 #include "support/EngineTest.h"
@@ -61,6 +62,22 @@ TEST(OrderedMapTest, KeepsItsOrderAndNamesTheKeyInErrors) {
   EXPECT_EQ(map[Plum], 3);
   EXPECT_THROW_WITH(map[Apple], "'Apple' is not present");
   EXPECT_THROW_WITH(map.Add(Plum, 0), "'Plum' has already been added");
+}
+
+TEST(FolderLockTest, KeepsEveryOtherHolderOutUntilItGoesAndClearsLeftDrafts) {
+  const TemporaryFolder folder;
+  for (const char* draft : {".Progress.json.new", ".Settings.json.41-2.new"}) folder.Write(draft, "{");
+  folder.Write("Progress.json", "{}");
+  {
+    const FolderLock lock(folder.Path);
+    EXPECT_THROW_WITH(FolderLock{folder.Path}, "cannot start: another copy of this program is using ");
+    WriteFileWhole(folder.Path / "Settings.json", "{}");
+  }
+  const FolderLock again(folder.Path);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path))
+    names.push_back(entry.path().filename());
+  EXPECT_THAT(names, testing::UnorderedElementsAre(".lock", "Progress.json", "Settings.json"));
 }
 
 TEST(RandomTest, AnIntegerRangeExcludesItsUpperEnd) {
