@@ -8,5 +8,6 @@ void MeasureFootprint();
 void MeasureEntities();
 void MeasureDrawing();
 void MeasureBattle();
+void MeasureMix();
 
 }  // namespace bench

@@ -5,4 +5,5 @@ int main() {
   bench::MeasureEntities();
   bench::MeasureDrawing();
   bench::MeasureBattle();
+  bench::MeasureMix();
 }

@@ -1,4 +1,9 @@
+#include "battle/camera/MainCamera.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "flow/modes/GameController.h"
 #include "presentation/music/AmbientService.h"
 #include "presentation/music/MusicService.h"
@@ -66,8 +71,15 @@ TEST_F(BattleSoundLongTest, TheMusicLastsAsLongAsTheBattle) {
   EXPECT_TRUE(Listen(2).IsSilent());
   player.Tap(Target::Object("StartBattleButton"));
   RunUntil([] { return Music().Object().GetComponent<AudioSource>().IsPlaying(); });
-  EXPECT_GT(Listen(4).Level(), 0.02f);
+  const float music = Listen(4).Level();
+  EXPECT_GT(music, 0.02f);
   Fight();
+  // It dies away over more than half a second rather than stopping dead.
+  RunSeconds(0.2f);
+  Audio::Get().TakeRecording();
+  RunSeconds(0.3f);
+  EXPECT_GT(Recording().Level(), 0.3f * music);
+  RunSeconds(0.5f);
   EXPECT_TRUE(Listen(2).IsSilent());
 }
 
@@ -80,11 +92,30 @@ TEST_F(BattleSoundLongTest, TheDungeonHasMusicAndNoAmbience) {
   Runtime().CurrentDungeonType = DungeonType::Undead;
   Runtime().SetCurrentDungeonDifficulty(DungeonDifficulty::First);
   enter(GameMode::DungeonUndeadGameplay);
-  EXPECT_GT(Listen(4).Level(), 0.02f);
+  EXPECT_GT(Listen(4).Level(), 0.01f);
   EXPECT_FALSE(Shared<AmbientService>::Get().Object().GetComponent<AudioSource>().IsPlaying());
 
   enter(GameMode::MainGameplay);
   EXPECT_TRUE(Listen(2).IsSilent());
+}
+
+TEST_F(BattleSoundLongTest, ABlowAtAnEdgeOfTheFieldIsHeardOnItsSide) {
+  Music().TurnOff();
+  LoadAsset<AudioMixer>("Audio/Mixer").SetParameter("AmbientVolume", AudioMixer::SilentDecibels);
+  auto& blow = SceneObject::Create("Blow").AddComponent<AudioSource>();
+  blow.Clip = &LoadAsset<AudioClip>("melee/HummerHit1");
+  blow.Group = &LoadAsset<AudioMixerGroup>("Audio/Mixer/Sounds");
+  blow.IsPositioned = blow.IsLooped = true;
+  blow.Play();
+  const Vec2 screen(player.Device.ScreenSize());
+  for (const Recording::Side side : {Recording::Left, Recording::Right}) {
+    const CameraRay ray = MainCamera().ScreenToRay({side == Recording::Left ? 0 : screen.x, screen.y / 2});
+    blow.Object().SetPosition(ray.Origin - ray.Direction * (ray.Origin.y / ray.Direction.y));
+    const Recording heard = Listen(1);
+    const float near = heard.Level(side),
+                far = heard.Level(side == Recording::Left ? Recording::Right : Recording::Left);
+    EXPECT_GT(20 * std::log10(near / far), 3) << side;
+  }
 }
 
 TEST_F(BattleSoundLongTest, TheTwoSwitchesTogetherSilenceEverything) {

@@ -1,10 +1,14 @@
 #include "core/lifecycle/Lifecycle.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "presentation/music/MusicService.h"
 #include "presentation/sound/AudioData.h"
 #include "presentation/sound/SoundHelper.h"
 #include "presentation/sound/SoundService.h"
 #include "presentation/sound/SoundSystem.h"
+#include "support/Loudness.h"
+#include "support/Recording.h"
 #include "support/WorldTest.h"
 
 namespace game {
@@ -48,6 +52,47 @@ TEST_F(SoundTest, EverySoundIdHasARowInTheGamesTable) {
   for (SoundId id : EnumValues<SoundId>()) {
     if (id == None) continue;
     EXPECT_NO_THROW(data.SoundsLookup[id]) << ToString(id);
+  }
+}
+
+TEST_F(SoundTest, NoShortInterfaceSoundIsLostAmongTheEffects) {
+  Audio::Get().StartRecording();
+  const AudioData& data = LoadShared<AudioData>("Data/AudioData");
+  auto& channel = services.FindInChildren<SoundService>()->Object().GetComponent<AudioSource>();
+  const AudioMixerGroup* interface = channel.Group;
+  struct Heard {
+    std::string Name;
+    bool IsShortInterfaceSound;
+    double Loudness;
+  };
+  std::vector<Heard> rows;
+  for (const Sound& sound : data.SoundsLookup.Sounds) {
+    // Only a unit's sounds have cooldowns, and they are heard among the sounds of the field.
+    const bool isInterface = sound.Cooldown == 0;
+    channel.Group = isInterface ? interface : &LoadAsset<AudioMixerGroup>("Audio/Mixer/Sounds");
+    double longest = 0;
+    for (int i = 0; i < 4; ++i) {
+      Shared<SoundService>::Get().PlaySound(channel, sound);
+      longest = std::max(longest, channel.Clip->Length());
+      RunSeconds(std::max(0.6f, static_cast<float>(channel.Clip->Length()) + 0.2f));
+    }
+    rows.push_back({sound.Name(), isInterface && longest < 0.5, Loudness::Integrated(Recording().Samples)});
+  }
+  std::vector<double> levels;
+  for (const Heard& row : rows) levels.push_back(row.Loudness);
+  std::ranges::nth_element(levels, levels.begin() + levels.size() / 2);
+  const double median = levels[levels.size() / 2];
+  for (const Heard& row : rows) {
+    if (row.IsShortInterfaceSound) {
+      EXPECT_GT(row.Loudness, median - 3) << row.Name;
+    }
+  }
+}
+
+TEST_F(SoundTest, EveryAmbientLoopRunsOnForMoreThanTwoMinutes) {
+  for (const MusicTrack& track : LoadShared<AudioData>("Data/AudioData").AmbientPlaylist.MusicTracks) {
+    EXPECT_GT(LoadAsset<AudioClip>(AssetPath::ConvertToResourcesPath(track.AssetPath)).Length(), 120)
+        << track.AssetPath;
   }
 }
 

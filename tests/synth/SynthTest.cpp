@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/base/ReadValue.h"
 #include "synth/Pattern.h"
 #include "synth/Render.h"
@@ -65,6 +68,33 @@ TEST(SynthTest, ANoteThatRingsPastTheEndOfAScoreGoesOnAtItsStart) {
   EXPECT_NEAR(left.front() - left.back(), left[1] - left[0], 0.002f);
 
   score.Bars = 3;
+  EXPECT_THROW(RenderScore(score), std::runtime_error);
+}
+
+TEST(SynthTest, AScoreAtHalfTheRateKeepsItsTonesAndItsSeamAndDropsWhatWouldFoldBack) {
+  const auto halvedTone = [](float hertz) {
+    Signal second(SampleRate);  // A whole number of cycles, so it loops.
+    for (std::size_t i = 0; i < second.size(); ++i) {
+      second[i] = std::sin(2 * std::numbers::pi_v<float> * hertz * static_cast<float>(i) / SampleRate);
+    }
+    return HalveRate(second);
+  };
+  const auto level = [](const Signal& signal, std::size_t from) {
+    double energy = 0;
+    for (std::size_t i = from; i < from + 441; ++i) energy += signal[i] * signal[i];
+    return std::sqrt(energy / 441);
+  };
+  const Signal kept = halvedTone(1000);
+  ASSERT_EQ(kept.size(), SampleRate / 2u);
+  // As loud where the loop begins as in its middle: the filters do not start from rest.
+  EXPECT_NEAR(level(kept, 0), 0.707, 0.02);
+  EXPECT_NEAR(level(kept, 10000), 0.707, 0.02);
+  EXPECT_LT(level(halvedTone(16000), 10000), 0.03);
+
+  auto score = Parse<Score>(R"({"Tempo": 240, "Bars": 2, "SampleRate": 22050, "Tracks": [
+    {"Layers": [{"Pitch": [213], "Decay": 3}], "Patterns": {"a": "x:16"}, "Order": "a"}]})");
+  EXPECT_EQ(RenderScore(score)[1].size(), 1u * SampleRate);
+  score.SampleRate = 32000;
   EXPECT_THROW(RenderScore(score), std::runtime_error);
 }
 

@@ -12,6 +12,9 @@ constexpr float FlatResonance = 0.707f;
 constexpr float AudibleBass = 160;
 constexpr float Inaudible = 0.002f;
 constexpr float TailFade = 0.02f;
+/// Under half of the halved rate, with three filters in a row to keep what lies above from folding back.
+constexpr float HalfRateCutoff = 8000;
+constexpr int HalfRateFilters = 3;
 
 // Prime delays in samples, so that the reflections of the room never line up.
 constexpr std::array<std::size_t, 6> WallDelays{1031, 1213, 1381, 1549, 1733, 1907};
@@ -134,6 +137,22 @@ void TrimTail(Signal& signal) {
 void WrapAround(Signal& signal, std::size_t length) {
   for (std::size_t i = length; i < signal.size(); ++i) signal[i % length] += signal[i];
   signal.resize(length);
+}
+
+Signal HalveRate(const Signal& loop) {
+  std::array<Filter, HalfRateFilters> filters;
+  for (Filter& filter : filters) filter.Tune(HalfRateCutoff, FlatResonance);
+  Signal halved;
+  halved.reserve(loop.size() / 2 + 1);
+  // The first round only brings the filters to where the loop leaves them.
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+      float sample = loop[i];
+      for (Filter& filter : filters) sample = filter.Process(sample).Low;
+      if (round == 1 && i % 2 == 0) halved.push_back(sample);
+    }
+  }
+  return halved;
 }
 
 }  // namespace synth

@@ -63,5 +63,8 @@ Signal Reverberate(const Signal& signal, float ringTime, int side);
 void TrimTail(Signal& signal);
 /// Lays everything beyond `length` over the beginning, so that the signal loops without a seam.
 void WrapAround(Signal& signal, std::size_t length);
+/// A loop at half the rate, rid first of the highs that the lower rate cannot hold. Its end leads into its
+/// start as it does when it loops, so the seam stays clean.
+Signal HalveRate(const Signal& loop);
 
 }  // namespace synth

@@ -23,7 +23,7 @@ void RenderBook(const synth::RecipeBook& book, const fs::path& folder) {
     }
   }
   for (const synth::Score& score : book.Scores) {
-    synth::WriteWave(folder / (score.Name + ".wav"), RenderScore(score));
+    synth::WriteWave(folder / (score.Name + ".wav"), RenderScore(score), score.SampleRate);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Fields.h"
 #include "engine/base/OrderedMap.h"
+#include "synth/Dsp.h"
 
 namespace synth {
 
@@ -107,7 +108,9 @@ struct Score {
   float ReverbTime = 1.5f;
   std::string Chords;
   std::vector<Track> Tracks;
-  STORED_FIELDS(Name, Tempo, Bars, ReverbTime, Chords, Tracks)
+  /// Of the file: the full rate, or half of it for a long loop with nothing above 8 kHz, in half the memory.
+  int SampleRate = synth::SampleRate;
+  STORED_FIELDS(Name, Tempo, Bars, ReverbTime, Chords, Tracks, SampleRate)
 };
 
 /// The content of one recipe file.

@@ -108,6 +108,9 @@ Signal RenderEffect(const Effect& effect, int variant) {
 }
 
 std::array<Signal, 2> RenderScore(const Score& score) {
+  if (score.SampleRate != SampleRate && score.SampleRate != SampleRate / 2) {
+    throw std::runtime_error(fmt::format("'{}' cannot be written at {} Hz", score.Name, score.SampleRate));
+  }
   std::array<Signal, 2> sides;
   Signal send;
   for (const Track& track : score.Tracks) {
@@ -127,6 +130,7 @@ std::array<Signal, 2> RenderScore(const Score& score) {
   const float gain = DecibelsToGain(ScoreDecibels) / loudness;
   for (Signal& signal : sides) {
     for (float& sample : signal) sample = Ceiling * std::tanh(sample * gain / Ceiling);
+    if (score.SampleRate < SampleRate) signal = HalveRate(signal);
   }
   return sides;
 }

@@ -11,7 +11,8 @@ namespace synth {
 /// game's sound table alone decide the balance.
 Signal RenderEffect(const Effect& effect, int variant);
 
-/// The left and right channel of a seamless loop. Throws when a track does not fit the score's bars.
+/// The left and right channel of a seamless loop, at the score's rate. Throws when a track does not fit the
+/// score's bars, or for a rate other than the full one or its half.
 std::array<Signal, 2> RenderScore(const Score& score);
 
 }  // namespace synth

@@ -19,7 +19,7 @@ void AppendNumber(std::string& bytes, std::size_t number, std::size_t width) {
   for (std::size_t i = 0; i < width; ++i) bytes.push_back(static_cast<char>(number >> (8 * i)));
 }
 
-std::string Header(std::size_t channels, std::size_t frames) {
+std::string Header(std::size_t channels, std::size_t frames, std::size_t rate) {
   const std::size_t frameBytes = channels * BytesPerSample;
   std::string bytes = "RIFF";
   AppendNumber(bytes, HeaderBytesAfterSize + frames * frameBytes, 4);
@@ -27,8 +27,8 @@ std::string Header(std::size_t channels, std::size_t frames) {
   AppendNumber(bytes, FormatBytes, 4);
   AppendNumber(bytes, PcmFormat, 2);
   AppendNumber(bytes, channels, 2);
-  AppendNumber(bytes, SampleRate, 4);
-  AppendNumber(bytes, SampleRate * frameBytes, 4);
+  AppendNumber(bytes, rate, 4);
+  AppendNumber(bytes, rate * frameBytes, 4);
   AppendNumber(bytes, frameBytes, 2);
   AppendNumber(bytes, BytesPerSample * 8, 2);
   bytes += "data";
@@ -38,9 +38,9 @@ std::string Header(std::size_t channels, std::size_t frames) {
 
 }  // namespace
 
-void WriteWave(const std::filesystem::path& path, std::span<const Signal> channels) {
+void WriteWave(const std::filesystem::path& path, std::span<const Signal> channels, int rate) {
   const std::size_t frames = channels.front().size();
-  std::string bytes = Header(channels.size(), frames);
+  std::string bytes = Header(channels.size(), frames, static_cast<std::size_t>(rate));
   for (std::size_t i = 0; i < frames; ++i) {
     for (const Signal& channel : channels) {
       const long sample = std::lround(std::clamp(channel[i], -1.f, 1.f) * FullScale);

@@ -8,6 +8,6 @@
 namespace synth {
 
 /// Writes equally long channels as a 16-bit WAV file; throws when it cannot.
-void WriteWave(const std::filesystem::path& path, std::span<const Signal> channels);
+void WriteWave(const std::filesystem::path& path, std::span<const Signal> channels, int rate = SampleRate);
 
 }  // namespace synth

@@ -51,7 +51,7 @@ std::vector<float> Audio::TakeRecording() { return output ? output->TakeRecordin
 void Audio::Add(AudioSource& source) { sources.push_back(&source); }
 
 void Audio::Remove(AudioSource& source) {
-  Silence(source);
+  Silence(source, source.StopFadeSeconds);
   source.playing = nullptr;
   std::erase(sources, &source);
 }
@@ -94,18 +94,21 @@ bool Audio::MakeRoomFor(const AudioSource& source) {
   return leastImportant != nullptr;
 }
 
-void Audio::Silence(AudioSource& source) {
-  if (source.voice) output->Silence(*source.voice);
+void Audio::Silence(AudioSource& source, float fadeSeconds) {
+  if (source.voice) output->Silence(*source.voice, fadeSeconds);
   source.voice.reset();
 }
 
 AudioOutput::VoiceSettings Audio::SettingsOf(const AudioSource& source) const {
-  const bool hasDirection = source.IsPositioned && listener && listener->IsRunning();
+  Vec3 direction;
+  if (source.IsPositioned && listener && listener->IsRunning()) {
+    direction = listener->Object().InverseTransformPoint(source.Object().Position());
+    direction.x *= listener->Spread;
+  }
   return {.Gain = source.Volume * (source.Group ? source.Group->Gain() : 1),
           .Pitch = source.Pitch,
           .IsLooped = source.IsLooped,
-          .Direction =
-              hasDirection ? listener->Object().InverseTransformPoint(source.Object().Position()) : Vec3()};
+          .Direction = direction};
 }
 
 }  // namespace engine

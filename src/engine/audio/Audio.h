@@ -47,7 +47,7 @@ class Audio final : public Module<Audio> {
   bool Advance(AudioSource& source, float seconds);
   void Voice(AudioSource& source);
   bool MakeRoomFor(const AudioSource& source);
-  void Silence(AudioSource& source);
+  void Silence(AudioSource& source, float fadeSeconds = 0);
   AudioOutput::VoiceSettings SettingsOf(const AudioSource& source) const;
 
   std::unique_ptr<AudioOutput> output;

@@ -5,6 +5,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
 #include <future>
 #include <unordered_map>
@@ -101,9 +102,12 @@ class OpenAlOutput final : public AudioOutput {
 
   void LetRingOut(VoiceId voice) override { voices[voice].TimeLeft = RingOutSeconds; }
 
-  void Silence(VoiceId voice) override {
-    alSourcef(voices[voice].Source, AL_GAIN, 0);
-    voices[voice].TimeLeft = SilencingSeconds;
+  void Silence(VoiceId voice, float fadeSeconds) override {
+    Voice& silenced = voices[voice];
+    alGetSourcef(silenced.Source, AL_GAIN, &silenced.FadeGain);
+    silenced.FadeSeconds = fadeSeconds;
+    silenced.TimeLeft = fadeSeconds + SilencingSeconds;
+    Fade(silenced);
   }
 
   void Advance(float seconds) override {
@@ -111,6 +115,7 @@ class OpenAlOutput final : public AudioOutput {
     for (Voice& voice : voices) {
       if (!voice.TimeLeft) continue;
       *voice.TimeLeft -= seconds;
+      Fade(voice);
       ALint state = AL_STOPPED;
       alGetSourcei(voice.Source, AL_SOURCE_STATE, &state);
       if (state != AL_PLAYING || *voice.TimeLeft <= 0) Reclaim(voice);
@@ -129,7 +134,17 @@ class OpenAlOutput final : public AudioOutput {
     std::shared_ptr<Buffer> Playing;
     /// Set once the voice has been given back.
     std::optional<float> TimeLeft;
+    /// The gain at which a silenced voice began to die away, and over how long.
+    float FadeGain = 0;
+    float FadeSeconds = 0;
   };
+
+  /// Lowers a silenced voice's gain in a straight line to nothing, leaving the device time to follow.
+  static void Fade(const Voice& voice) {
+    if (voice.FadeGain == 0) return;
+    const float left = voice.FadeSeconds > 0 ? (*voice.TimeLeft - SilencingSeconds) / voice.FadeSeconds : 0;
+    alSourcef(voice.Source, AL_GAIN, voice.FadeGain * std::clamp(left, 0.0f, 1.0f));
+  }
 
   const std::shared_ptr<Buffer>& BufferOf(const AudioClip& clip, std::launch launch) {
     std::shared_ptr<Buffer>& buffer = buffers[&clip];
@@ -142,6 +157,7 @@ class OpenAlOutput final : public AudioOutput {
     alSourcei(voice.Source, AL_BUFFER, 0);
     voice.Playing.reset();
     voice.TimeLeft.reset();
+    voice.FadeGain = 0;
   }
 
   void Record(float seconds) {

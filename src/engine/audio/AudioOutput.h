@@ -41,9 +41,9 @@ class AudioOutput {
                                        const VoiceSettings& settings) = 0;
   virtual void Adjust(VoiceId voice, const VoiceSettings& settings) = 0;
   /// Both give the voice back. One plays to its end, since the device lags behind the frames; the other is
-  /// silenced without a click.
+  /// silenced without a click, dying away over `fadeSeconds`.
   virtual void LetRingOut(VoiceId voice) = 0;
-  virtual void Silence(VoiceId voice) = 0;
+  virtual void Silence(VoiceId voice, float fadeSeconds) = 0;
 
   /// Reclaims the voices that were given back and, for memory, mixes that much time.
   virtual void Advance(float seconds) = 0;

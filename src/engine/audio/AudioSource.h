@@ -29,8 +29,10 @@ class AudioSource final : public Component {
   bool IsLooped = false;
   /// Heard from where its object stands against the `AudioListener`; otherwise from the middle.
   bool IsPositioned = false;
+  /// How long the sound takes to die away when stopped. It stops playing at once all the same.
+  float StopFadeSeconds = 0;
 
-  STORED_FIELDS(Clip, Group, Volume, Pitch, Priority, IsLooped, IsPositioned)
+  STORED_FIELDS(Clip, Group, Volume, Pitch, Priority, IsLooped, IsPositioned, StopFadeSeconds)
 
  private:
   friend class Audio;
@@ -49,6 +51,12 @@ class AudioSource final : public Component {
 
 /// The ears of the scene, usually on the camera. Of several, the one that was enabled last hears.
 class AudioListener final : public Component {
+ public:
+  /// Widens what lies to the sides by this factor, so that the edges of a narrow view are heard well apart.
+  float Spread = 1;
+
+  STORED_FIELDS(Spread)
+
  private:
   void OnEnable() override;
 };

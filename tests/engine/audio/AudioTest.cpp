@@ -125,6 +125,50 @@ TEST_F(AudioTest, APositionedSourceIsHeardOnItsSideOfTheListener) {
   EXPECT_GT(left.Level(Recording::Left), middle.Level());
 }
 
+TEST_F(AudioTest, ASpreadListenerHearsTheSidesOfANarrowViewFurtherApart) {
+  Audio::Get().StartRecording();
+  auto& listener = Build(R"({"Components": {"AudioListener": {}}})").GetComponent<AudioListener>();
+  AudioSource& source = Source(true);
+  source.IsPositioned = true;
+  source.Object().SetPosition({-1, 0, 10});  // Six degrees to the left.
+  source.Play();
+  const auto leftOverRight = [this] {
+    const Recording heard = Listen();
+    return heard.Level(Recording::Left) / heard.Level(Recording::Right);
+  };
+  const float plain = leftOverRight();
+  EXPECT_GT(plain, 1.01f);
+  listener.Spread = 3;
+  EXPECT_GT(leftOverRight(), plain * plain);  // More than twice as many decibels apart.
+}
+
+TEST_F(AudioTest, AStoppedSourceDiesAwayOverItsFadeButStopsPlayingAtOnce) {
+  Audio::Get().StartRecording();
+  AudioSource& source = Source(true);
+  source.Play();
+  const float full = Listen().Level();
+  for (float fade : {0.0f, 0.6f}) {
+    source.StopFadeSeconds = fade;
+    source.Play();
+    RunFrames(4);
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying()) << fade;
+    RunSeconds(0.1f);
+    Audio::Get().TakeRecording();
+    RunSeconds(0.1f);
+    const Recording fading;
+    RunSeconds(0.5f);
+    Audio::Get().TakeRecording();
+    RunSeconds(0.2f);
+    if (fade > 0) {
+      EXPECT_THAT(fading.Level() / full, testing::AllOf(testing::Gt(0.6f), testing::Lt(0.95f)));
+    } else {
+      EXPECT_TRUE(fading.IsSilent());
+    }
+    EXPECT_TRUE(Recording().IsSilent()) << fade;
+  }
+}
+
 TEST_F(AudioTest, ACrowdDoesNotClipAndGivesWayToAnImportantSound) {
   Audio::Get().StartRecording();
   std::vector<AudioSource*> crowd;
