@@ -42,10 +42,6 @@ void* operator new(std::size_t size) {
 
 namespace bench {
 
-double BestTime(int repeats, const std::function<void()>& work) {
-  return BestTimeOn(CLOCK_THREAD_CPUTIME_ID, repeats, work);
-}
-
 double ProcessorTime(const std::function<void()>& work) {
   const double start = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
   work();

@@ -7,10 +7,8 @@
 
 namespace bench {
 
-/// The processor time of one call, in seconds: the least of `repeats`, since other work only ever adds to it.
-double BestTime(int repeats, const std::function<void()>& work);
-
-/// The same by the wall clock, for work on several threads, as a software renderer's is.
+/// The least time of `repeats` calls by the wall clock, in seconds, for work on several threads, as a software
+/// renderer's is.
 double BestWallTime(int repeats, const std::function<void()>& work);
 
 /// The processor time of one call, in seconds.
