@@ -6,14 +6,12 @@
 #include <utility>
 
 #include "engine/base/Clock.h"
+#include "engine/physics/Physics.h"
 
 namespace bench {
 namespace {
 
 using engine::Vec3;
-
-/// As the game's physics turns a spinning body at most.
-constexpr float MaxAngularSpeed = 7;
 
 btVector3 ToBullet(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
 
@@ -110,7 +108,8 @@ struct NearestHit final : btCollisionWorld::ClosestRayResultCallback {
 
 btDefaultCollisionConstructionInfo PoolSizes() {
   btDefaultCollisionConstructionInfo sizes;
-  sizes.m_defaultMaxPersistentManifoldPoolSize = sizes.m_defaultMaxCollisionAlgorithmPoolSize = 2048;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = sizes.m_defaultMaxCollisionAlgorithmPoolSize =
+      engine::Physics::PairPoolSize;
   return sizes;
 }
 
@@ -158,11 +157,13 @@ struct BareCrowd::Parts {
     });
   }
 
+  /// As the game's physics holds back a body that spins.
   void LimitSpins() {
+    const float most = engine::Physics::Get().MaxAngularSpeed;
     for (BareBody* body : order) {
       if (!body->Member.IsDynamic() || !body->Member.CanSpin) continue;
       const float spin = body->Body.getAngularVelocity().y();
-      body->Body.setAngularVelocity({0, std::clamp(spin, -MaxAngularSpeed, MaxAngularSpeed), 0});
+      body->Body.setAngularVelocity({0, std::clamp(spin, -most, most), 0});
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <unordered_map>
 
 #include "BareCrowd.h"
 #include "Benchmarks.h"
@@ -19,6 +20,7 @@
 #include "core/spatial/Team.h"
 #include "core/spatial/Transformable.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
@@ -116,8 +118,11 @@ class Battle : public QuietGame {
   }
 };
 
+/// The velocities that the movers are about to give their bodies.
+using Drives = std::unordered_map<const PhysicsBody*, Vec3>;
+
 /// What the game hands the simulation at the start of the next frame's physics step.
-CrowdMember MemberOf(const Collider& collider) {
+CrowdMember MemberOf(const Collider& collider, const Drives& drives) {
   CrowdMember member{.Key = &collider,
                      .Center = collider.Center(),
                      .IsTrigger = collider.IsTrigger(),
@@ -140,26 +145,24 @@ CrowdMember MemberOf(const Collider& collider) {
   member.Mass = body->Mass();
   member.Place = member.Target = body->Position();
   member.Velocity = body->Velocity();
+  if (const auto drive = drives.find(body); drive != drives.end()) {
+    member.Velocity = drive->second;
+    member.Target = member.Place + drive->second * FixedStep;
+  }
   return member;
 }
 
-/// The colliders in the order the game walks them, with the velocities that the movers are about to give
-/// them.
+/// The colliders in the order the game steps them. It reads little beyond what the next frame reads, so that
+/// it leaves the caches much as the game would.
 CrowdStep RecordStep() {
-  CrowdStep step;
-  std::map<const PhysicsBody*, Vec3> driven;
+  Drives drives;
   for (int mover : *Filter<Movable, LinearMovement, PhysicsBodyOwner>()) {
-    driven[&*GetComponent<PhysicsBodyOwner>(mover).PhysicsBody] =
+    drives[&*GetComponent<PhysicsBodyOwner>(mover).PhysicsBody] =
         GetComponent<LinearMovement>(mover).Direction * GetComponent<Movable>(mover).ResultSpeed;
   }
-  for (const Collider* collider : Scenes::Get().FindAll<Collider>()) {
-    if (!collider->IsRunning()) continue;
-    CrowdMember& member = step.Members.emplace_back(MemberOf(*collider));
-    const auto velocity = driven.find(collider->Object().FindComponent<PhysicsBody>());
-    if (velocity == driven.end()) continue;
-    member.Velocity = velocity->second;
-    member.Target = member.Place + velocity->second * FixedStep;
-  }
+  CrowdStep step;
+  Physics::Get().ForEachCollider(
+      [&](const Collider& collider) { step.Members.push_back(MemberOf(collider, drives)); });
   // As the units that are not already stepping aside look ahead.
   constexpr float EyeHeight = 0.75f;
   for (int unit : *Filter<UnitAvoiding, LinearMovement>()) {

@@ -7,8 +7,8 @@
 
 namespace bench {
 
-/// The least time of `repeats` calls by the wall clock, in seconds, for work on several threads, as a software
-/// renderer's is.
+/// The least time of `repeats` calls by the wall clock, in seconds, for work on several threads, as a
+/// software renderer's is.
 double BestWallTime(int repeats, const std::function<void()>& work);
 
 /// The processor time of one call, in seconds.
