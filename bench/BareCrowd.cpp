@@ -2,79 +2,193 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <deque>
+#include <unordered_map>
+#include <utility>
 
-#include "Measure.h"
 #include "engine/base/Clock.h"
+#include "engine/physics/Physics.h"
 
 namespace bench {
 namespace {
 
-constexpr float RayLength = 0.8f;
+using engine::Vec3;
 
-btVector3 ToBullet(engine::Vec3 vector) { return {vector.x, vector.y, vector.z}; }
+btVector3 ToBullet(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
 
-/// Like the game's rays, it spends no time on the capsule that it starts in.
-struct RayAhead final : btCollisionWorld::ClosestRayResultCallback {
-  RayAhead(const btRigidBody& body, const CrowdMember& member)
-      : ClosestRayResultCallback(ToBullet(member.Place), ToBullet(member.Place + member.Facing * RayLength)),
-        Own(body.getBroadphaseHandle()) {}
+float HalfShaft(const CrowdMember& member) { return std::max(member.Size.y / 2 - member.Size.x, 0.0f); }
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy != Own; }
+std::unique_ptr<btCollisionShape> ShapeOf(const CrowdMember& member) {
+  if (member.IsBox) return std::make_unique<btBoxShape>(ToBullet(member.Size));
+  if (HalfShaft(member) == 0) return std::make_unique<btSphereShape>(member.Size.x);
+  return std::make_unique<btCapsuleShape>(member.Size.x, 2 * HalfShaft(member));
+}
 
-  const btBroadphaseProxy* Own;
+bool IsSameBody(const CrowdMember& a, const CrowdMember& b) {
+  return a.Key == b.Key && a.IsBox == b.IsBox && a.Size == b.Size && a.IsTrigger == b.IsTrigger &&
+         a.HasBody == b.HasBody && a.IsKinematic == b.IsKinematic && a.CanSpin == b.CanSpin &&
+         a.Mass == b.Mass;
+}
+
+/// A member's body, set up as the game sets up its own.
+struct BareBody {
+  explicit BareBody(const CrowdMember& member)
+      : Member(member), Shape(ShapeOf(member)), Body(0, nullptr, Shape.get()) {
+    Body.setUserPointer(this);
+    Body.setFriction(0);
+    const float mass = member.IsDynamic() ? member.Mass : 0;
+    btVector3 inertia(0, 0, 0);
+    if (member.IsDynamic() && member.CanSpin) Shape->calculateLocalInertia(mass, inertia);
+    Body.setMassProps(mass, inertia);
+    Body.updateInertiaTensor();
+    Body.setLinearFactor({1, 0, 1});
+    Body.setAngularFactor({0, 1, 0});
+    Body.setCollisionFlags((member.IsDynamic() ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT) |
+                           (member.IsTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    Body.setCenterOfMassTransform(TransformAt(member.Place));
+  }
+
+  static const BareBody& Of(const btCollisionObject& object) {
+    return *static_cast<const BareBody*>(object.getUserPointer());
+  }
+
+  btTransform TransformAt(Vec3 place) const {
+    const engine::Quat rotation = Member.Rotation;
+    return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
+                       ToBullet(place + rotation * Member.Center));
+  }
+
+  void Pose(const CrowdMember& member) {
+    Member = member;
+    if (member.IsDynamic()) {
+      Body.setLinearVelocity(ToBullet(member.Velocity));
+      Body.setCenterOfMassTransform(TransformAt(member.Place));
+      return;
+    }
+    Body.setInterpolationWorldTransform(TransformAt(member.Place));
+    Body.setWorldTransform(TransformAt(member.Target));
+  }
+
+  bool CanMeet(const BareBody& other) const {
+    const CrowdMember &a = Member, &b = other.Member;
+    const bool isOverlap = a.IsTrigger != b.IsTrigger;
+    const bool isCollision = !a.IsTrigger && !b.IsTrigger && (a.IsDynamic() || b.IsDynamic());
+    return (isOverlap || isCollision) && ((a.CollidesWith >> b.Layer) & 1) &&
+           ((b.CollidesWith >> a.Layer) & 1);
+  }
+
+  bool Contains(const btVector3& worldPoint) const {
+    const btVector3 local = Body.getWorldTransform().invXform(worldPoint);
+    Vec3 point{local.x(), local.y(), local.z()};
+    if (Member.IsBox) return glm::all(glm::lessThanEqual(glm::abs(point), Member.Size));
+    point.y -= std::clamp(point.y, -HalfShaft(Member), HalfShaft(Member));
+    return engine::SqrLength(point) <= Member.Size.x * Member.Size.x;
+  }
+
+  CrowdMember Member;
+  std::unique_ptr<btCollisionShape> Shape;
+  btRigidBody Body;
+  int LastStep = 0;
 };
 
-class BareCrowd {
- public:
-  explicit BareCrowd(const std::vector<CrowdMember>& members) {
-    world.setGravity({0, 0, 0});
-    for (const CrowdMember& member : members) {
-      btCapsuleShape& shape = shapes.emplace_back(member.Radius, member.Height - 2 * member.Radius);
-      btRigidBody& body = bodies.emplace_back(member.Mass, nullptr, &shape);
-      body.setLinearFactor({1, 0, 1});
-      body.setFriction(0);
-      body.setActivationState(DISABLE_DEACTIVATION);
-      Pose(body, member);
-      world.addRigidBody(&body);
-    }
+struct PairFilter final : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    return BareBody::Of(*static_cast<btCollisionObject*>(a->m_clientObject))
+        .CanMeet(BareBody::Of(*static_cast<btCollisionObject*>(b->m_clientObject)));
   }
-  ~BareCrowd() {
-    for (btRigidBody& body : bodies) world.removeRigidBody(&body);
-  }
-
-  void Step(const std::vector<CrowdMember>& members) {
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-      Pose(bodies[i], members.at(i));
-      RayAhead ray(bodies[i], members[i]);
-      world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
-    }
-    world.stepSimulation(engine::FixedStep, 0);
-  }
-
- private:
-  static void Pose(btRigidBody& body, const CrowdMember& member) {
-    body.getWorldTransform().setOrigin(ToBullet(member.Place));
-    body.setLinearVelocity(ToBullet(member.Velocity));
-  }
-
-  std::deque<btCapsuleShape> shapes;
-  std::deque<btRigidBody> bodies;
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
+
+/// Like the game's rays, it passes over a collider that it starts in.
+struct NearestHit final : btCollisionWorld::ClosestRayResultCallback {
+  explicit NearestHit(const CrowdRay& ray) : ClosestRayResultCallback(ToBullet(ray.From), ToBullet(ray.To)) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return !BareBody::Of(*static_cast<btCollisionObject*>(proxy->m_clientObject)).Contains(m_rayFromWorld);
+  }
+};
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = sizes.m_defaultMaxCollisionAlgorithmPoolSize =
+      engine::Physics::PairPoolSize;
+  return sizes;
+}
 
 }  // namespace
 
-double BareStepTime(const CrowdRecording& steps, int repeats) {
-  BareCrowd crowd(steps.front());
-  const double passTime = BestTime(repeats, [&] {
-    for (const auto& members : steps) crowd.Step(members);
-  });
-  return passTime / static_cast<double>(steps.size());
+struct BareCrowd::Parts {
+  Parts() {
+    World.setGravity({0, 0, 0});
+    World.getPairCache()->setOverlapFilterCallback(&Filter);
+    Dispatcher.setDispatcherFlags(Dispatcher.getDispatcherFlags() |
+                                  btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
+  }
+  ~Parts() {
+    for (BareBody* body : order) World.removeRigidBody(&body->Body);
+  }
+
+  /// Keeps the bodies of the last step when the members are the same, as they mostly are.
+  void Pose(const std::vector<CrowdMember>& members) {
+    const bool isSame = std::ranges::equal(
+        order, members,
+        [](const BareBody* body, const CrowdMember& member) { return IsSameBody(body->Member, member); });
+    if (!isSame) Regroup(members);
+    for (std::size_t i = 0; i < members.size(); ++i) order[i]->Pose(members[i]);
+  }
+
+  void Regroup(const std::vector<CrowdMember>& members) {
+    ++steps;
+    order.clear();
+    for (const CrowdMember& member : members) {
+      auto& body = bodies[member.Key];
+      if (body && !IsSameBody(body->Member, member))
+        World.removeRigidBody(&std::exchange(body, nullptr)->Body);
+      if (!body) {
+        body = std::make_unique<BareBody>(member);
+        World.addRigidBody(&body->Body);
+        body->Body.forceActivationState(DISABLE_DEACTIVATION);
+      }
+      body->LastStep = steps;
+      order.push_back(body.get());
+    }
+    std::erase_if(bodies, [this](auto& entry) {
+      if (entry.second && entry.second->LastStep == steps) return false;
+      if (entry.second) World.removeRigidBody(&entry.second->Body);
+      return true;
+    });
+  }
+
+  /// As the game's physics holds back a body that spins.
+  void LimitSpins() {
+    const float most = engine::Physics::Get().MaxAngularSpeed;
+    for (BareBody* body : order) {
+      if (!body->Member.IsDynamic() || !body->Member.CanSpin) continue;
+      const float spin = body->Body.getAngularVelocity().y();
+      body->Body.setAngularVelocity({0, std::clamp(spin, -most, most), 0});
+    }
+  }
+
+  btDefaultCollisionConfiguration Configuration{PoolSizes()};
+  btCollisionDispatcher Dispatcher{&Configuration};
+  PairFilter Filter;
+  btDbvtBroadphase Broadphase;
+  btSequentialImpulseConstraintSolver Solver;
+  btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
+  std::unordered_map<const void*, std::unique_ptr<BareBody>> bodies;
+  std::vector<BareBody*> order;
+  int steps = 0;
+};
+
+BareCrowd::BareCrowd() : parts(std::make_unique<Parts>()) {}
+BareCrowd::~BareCrowd() = default;
+
+void BareCrowd::Step(const CrowdStep& step) {
+  parts->Pose(step.Members);
+  parts->World.stepSimulation(engine::FixedStep, 0);
+  parts->LimitSpins();
+  for (const CrowdRay& ray : step.Rays) {
+    NearestHit nearest(ray);
+    parts->World.rayTest(nearest.m_rayFromWorld, nearest.m_rayToWorld, nearest);
+  }
 }
 
 }  // namespace bench

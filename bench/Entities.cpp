@@ -23,10 +23,10 @@ struct Velocity {
 };
 struct Marker {};
 
-/// The time of a walk that sums something from both components of every entity.
+/// The processor time of some walks that each sum something from both components of every entity.
 template <class Walk>
 double TimeWalks(Walk walk) {
-  return BestTime(Timings, [&] {
+  return ProcessorTime([&] {
     for (int i = 0; i < WalksPerTiming; ++i) {
       float sum = walk();
       benchmark::DoNotOptimize(sum);
@@ -34,25 +34,28 @@ double TimeWalks(Walk walk) {
   });
 }
 
+/// The medians of both walks, timed in turn so that a change of load falls on both.
 double FilterWalkRatio(EcsFilter& movers) {
-  const double filterTime = TimeWalks([&] {
-    float sum = 0;
-    for (int entity : movers) {
-      sum += glm::dot(GetComponent<Place>(entity).Value, GetComponent<Velocity>(entity).Value);
-    }
-    return sum;
-  });
-
   std::vector<Place> places(EntityCount);
   std::vector<Velocity> velocities(EntityCount);
   benchmark::DoNotOptimize(places.data());
   benchmark::DoNotOptimize(velocities.data());
-  const double arrayTime = TimeWalks([&] {
-    float sum = 0;
-    for (int i = 0; i < EntityCount; ++i) sum += glm::dot(places[i].Value, velocities[i].Value);
-    return sum;
-  });
-  return filterTime / arrayTime;
+  std::vector<double> filterTimes, arrayTimes;
+  for (int timing = 0; timing < Timings; ++timing) {
+    filterTimes.push_back(TimeWalks([&] {
+      float sum = 0;
+      for (int entity : movers) {
+        sum += glm::dot(GetComponent<Place>(entity).Value, GetComponent<Velocity>(entity).Value);
+      }
+      return sum;
+    }));
+    arrayTimes.push_back(TimeWalks([&] {
+      float sum = 0;
+      for (int i = 0; i < EntityCount; ++i) sum += glm::dot(places[i].Value, velocities[i].Value);
+      return sum;
+    }));
+  }
+  return Median(filterTimes) / Median(arrayTimes);
 }
 
 /// Marks, unmarks, deletes and replaces every entity, in the middle of a walk.

@@ -1,9 +1,18 @@
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "Benchmarks.h"
 
-int main() {
-  bench::MeasureFootprint();
-  bench::MeasureEntities();
-  bench::MeasureDrawing();
-  bench::MeasureBattle();
-  bench::MeasureMix();
+/// Measures every group of figures, or only those named, such as "battle".
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> named(argv + 1, argv + argc);
+  const auto wanted = [&](std::string_view group) {
+    return named.empty() || std::ranges::find(named, group) != named.end();
+  };
+  if (wanted("footprint")) bench::MeasureFootprint();
+  if (wanted("entities")) bench::MeasureEntities();
+  if (wanted("drawing")) bench::MeasureDrawing();
+  if (wanted("battle")) bench::MeasureBattle();
+  if (wanted("mix")) bench::MeasureMix();
 }

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <limits>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -41,8 +42,18 @@ void* operator new(std::size_t size) {
 
 namespace bench {
 
-double BestTime(int repeats, const std::function<void()>& work) {
-  return BestTimeOn(CLOCK_THREAD_CPUTIME_ID, repeats, work);
+double ProcessorTime(const std::function<void()>& work) {
+  const double start = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
+  work();
+  return SecondsOn(CLOCK_THREAD_CPUTIME_ID) - start;
+}
+
+double Median(std::vector<double> timings) {
+  if (timings.empty()) throw std::logic_error("Nothing was timed");
+  const auto middle = timings.begin() + static_cast<std::ptrdiff_t>(timings.size() / 2);
+  std::ranges::nth_element(timings, middle);
+  if (timings.size() % 2 == 1) return *middle;
+  return (*middle + *std::max_element(timings.begin(), middle)) / 2;
 }
 
 double BestWallTime(int repeats, const std::function<void()>& work) {

@@ -3,14 +3,19 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace bench {
 
-/// The processor time of one call, in seconds: the least of `repeats`, since other work only ever adds to it.
-double BestTime(int repeats, const std::function<void()>& work);
-
-/// The same by the wall clock, for work on several threads, as a software renderer's is.
+/// The least time of `repeats` calls by the wall clock, in seconds, for work on several threads, as a
+/// software renderer's is.
 double BestWallTime(int repeats, const std::function<void()>& work);
+
+/// The processor time of one call, in seconds.
+double ProcessorTime(const std::function<void()>& work);
+
+/// The middle of some timings, which neither a slow outlier from other work nor a lucky one moves.
+double Median(std::vector<double> timings);
 
 /// How often `operator new` has been called so far.
 std::int64_t AllocationCount();

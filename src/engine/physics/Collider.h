@@ -38,6 +38,7 @@ class Collider : public Component {
 
   /// A trigger blocks nothing; it reports the solid colliders that it overlaps, and they report it.
   bool IsTrigger() const { return isTrigger; }
+  LayerMask CollidesWith() const { return collidesWith; }
 
   Vec3 Center() const { return center; }
   void SetCenter(Vec3 offset);

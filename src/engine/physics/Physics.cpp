@@ -42,10 +42,10 @@ bool IsTouching(const btPersistentManifold& manifold) {
 }  // namespace
 
 struct Physics::Parts {
-  /// The default pools take megabytes; a crowd that outgrows these falls back on the heap.
   static btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo sizes;
-    sizes.m_defaultMaxPersistentManifoldPoolSize = sizes.m_defaultMaxCollisionAlgorithmPoolSize = 2048;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = sizes.m_defaultMaxCollisionAlgorithmPoolSize =
+        PairPoolSize;
     return sizes;
   }
 

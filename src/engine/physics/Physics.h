@@ -35,8 +35,18 @@ class Physics final : public Module<Physics> {
   /// The nearest collider, triggers included, as of the last step. One that contains `origin` is not hit.
   std::optional<RayHit> CastRay(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers = {}) const;
 
+  /// Visits the running colliders in the order that the simulation takes them up.
+  template <class Visit>
+  void ForEachCollider(Visit visit) {
+    colliders.ForEach(visit);
+  }
+
   /// In radians a second.
   float MaxAngularSpeed = 7;
+
+  /// How many pairs of shapes the simulation keeps in pools of its own. The default pools take megabytes; a
+  /// crowd that outgrows these falls back on the heap.
+  static constexpr int PairPoolSize = 2048;
 
  private:
   friend class Collider;

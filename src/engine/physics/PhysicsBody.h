@@ -23,6 +23,8 @@ class PhysicsBody final : public Component {
   bool IsKinematic() const { return isKinematic; }
   void SetKinematic(bool isNowKinematic);
 
+  bool CanSpin() const { return canSpin; }
+
   /// As last set, or as the last step left it.
   Vec3 Velocity() const { return velocity; }
   void SetVelocity(Vec3 newVelocity) { velocity = newVelocity; }
