@@ -29,6 +29,12 @@ void PlayAppear(HudElement& element, bool isShowing, Tween movement) {
   }
 }
 
+/// An element takes touches from the end of its appear animation to the request to hide it. A press while it
+/// comes was aimed at what lay there before; one while it goes must not open anything over what sent it away.
+void TakeTouches(const HudElement& element, bool isTaking) {
+  if (const auto& group = element.AlphaGroup) group->IsInteractable = isTaking;
+}
+
 }  // namespace
 
 void HudService::OnLoaded() {
@@ -98,9 +104,8 @@ void HudService::SetHudElementVisible(HudElementType type, bool isVisible, bool 
   Entry& entry = hudElementsHashes[type];
   entry.IsVisible = isVisible;
   entry.IsImmediately = isImmediately;
-  // A tab or a button on its way out must not open anything over the battle that sent it away.
-  if (const auto& group = entry.Element->AlphaGroup) group->IsInteractable = isVisible;
   FollowRequest(entry);
+  TakeTouches(*entry.Element, entry.IsVisible && !entry.IsInTransition);
 }
 
 void HudService::HideAllVisibleHudElement(bool isImmediately) {
@@ -138,6 +143,7 @@ void HudService::FollowRequest(Entry& entry) {
 void HudService::FinishTransition(Entry& entry) {
   entry.IsInTransition = false;
   FollowRequest(entry);
+  TakeTouches(*entry.Element, entry.IsVisible && !entry.IsInTransition);
 }
 
 void HudService::Appear(HudElement& element, bool isShowing, bool isImmediately) const {

@@ -97,7 +97,8 @@ void UiService::ChangeActiveScreen(UiScreenType type) {
 void UiService::ShowActiveScreen() {
   if (!currentScreen || IsShowing(CurrentScreenType())) return;
   UiScreen& screen = *currentScreen;
-  if (!hidingScreens.empty()) DisableInput(&screen);
+  // Whatever a finger does while the screen pops up was aimed at what lay there before, so nothing answers.
+  DisableInput(&screen);
   showingScreens.push_back({screen.ScreenType(), screen, screen.Show()});
   if (screen.IsOverlapping) overlappingMenuMixerSnapshot->TransitionTo(SnapshotBlendSeconds);
 }

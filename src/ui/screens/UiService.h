@@ -37,7 +37,8 @@ class UiService final : public Component {
 
   // Screens. A type that no screen answers is an error.
 
-  /// Hides the current screen and shows this one; ignored while this one's show animation runs.
+  /// Hides the current screen and shows this one; ignored while this one's show animation runs. No input
+  /// answers until that animation has finished.
   void ChangeActiveScreen(UiScreenType type);
   void HideActiveScreen();
   /// A screen that is hiding is no longer current.

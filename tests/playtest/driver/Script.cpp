@@ -109,7 +109,9 @@ class Step {
     for (const UiSighting& sighting : InspectUi()) {
       if (sighting.IsLabel ? !sighting.IsOnScreen || sighting.IsCovered : !sighting.TouchPoint) continue;
       const Vec2 place = Flipped(sighting.ScreenRect.Center());
-      fmt::print(output, "{:4.0f} {:4.0f}  #{}", place.x, place.y, sighting.Name);
+      const Vec2 size = sighting.ScreenRect.Size();
+      fmt::print(output, "{:4.0f} {:4.0f}  #{} {:.0f}x{:.0f}", place.x, place.y, sighting.Name, size.x,
+                 size.y);
       if (sighting.IsLabel) fmt::print(output, " \"{}\"", sighting.Text);
       fmt::print(output, "{}{}\n", sighting.Overflows ? " (overflows)" : "",
                  sighting.IsTooSmall ? " (too small)" : "");

@@ -135,6 +135,14 @@ TEST_F(EvolutionTest, EvolvingRevealsAnEraAndKeepsOnlyTheGems) {
   EXPECT_EQ(Runtime().UpgradeLevels[UpgradeType::BaseHealth], 0);
 }
 
+TEST_F(EvolutionTest, TheBarStaysOverTheMapAndClosesIt) {
+  StartAt(0, 0, 0);
+  for (const bool isOpen : {true, false, true}) {
+    Press("EvolutionBar");
+    EXPECT_EQ(Shared<HudService>::Get().IsHudElementVisible(HudElementType::LevelMap), isOpen);
+  }
+}
+
 TEST_F(EvolutionTest, AMapThatFadesAwayTakesNoTouch) {
   StartAt(0, 0, 1e9);
   Press("MapTab", 0, 2);

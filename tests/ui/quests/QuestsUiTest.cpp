@@ -57,7 +57,7 @@ TEST_F(QuestsUiLongTest, BattleQuestsAreEarnedByPlayingAndClaimedOnTheCard) {
 }
 
 TEST_F(QuestsUiTest, OnlyACompletedQuestPaysAndOnlyOnceFromEitherPlace) {
-  platform.Settings.ScreenSize = {540, 1260};  // Tall enough to show the card above the open panel.
+  platform.Settings.ScreenSize = {540, 1320};  // Tall enough to show the card above the open panel.
   StartWith({QuestId::SpawnAny, QuestId::DefeatHeavy}, 3);
   Tap("OpenQuests");
   ExpectPanelListsTheVisibleQuests();
@@ -130,6 +130,65 @@ TEST_F(QuestsUiTest, TheOpenPanelCountsDownToFiveAcrossADaylightSavingChangeAndT
   ExpectPanelListsTheVisibleQuests();
   EXPECT_TRUE(Shows("Daily Quests: 5/5"));
 }
+
+/// The card among the panels of the base and over the battlefield, on screens from 3:4 to 9:21.
+class QuestCardLayoutTest : public QuestsUiTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  static std::optional<UiSighting> Card(const std::vector<UiSighting>& sightings) {
+    const auto card = std::ranges::find_if(sightings, [](const UiSighting& sighting) {
+      return sighting.Object->Path().ends_with("DailyQuests/Card/ClaimQuest") && sighting.IsOnScreen;
+    });
+    return card == sightings.end() ? std::nullopt : std::optional(*card);
+  }
+  static float CardHeight() { return Card(InspectUi()).value().ScreenRect.Size().y; }
+
+  /// Whatever else shows, and lies over or under the card while it shows.
+  static std::vector<std::string> MetByCard(bool (*isOfInterest)(const UiSighting&)) {
+    const std::vector<UiSighting> sightings = InspectUi();
+    const std::optional<UiSighting> card = Card(sightings);
+    std::vector<std::string> met;
+    if (!card) return met;
+    for (const UiSighting& other : sightings) {
+      const bool isOfCard = other.Object->Path().find("/DailyQuests/") != std::string::npos;
+      if (isOfCard || !other.IsOnScreen || !isOfInterest(other)) continue;
+      if (!other.ScreenRect.Intersection(card->ScreenRect).IsEmpty()) met.push_back(other.Object->Path());
+    }
+    return met;
+  }
+  static bool IsAnything(const UiSighting&) { return true; }
+  static bool IsOnBattlefield(const UiSighting& sighting) {
+    return !sighting.Object->Path().starts_with("Ui/");
+  }
+};
+
+TEST_P(QuestCardLayoutTest, TheCardStaysWholeBesideEveryPanelAndClearOfTheBasesBarsWhileItBlinks) {
+  platform.Settings.ScreenSize = GetParam();
+  StartWith({QuestId::DefeatAny, QuestId::WatchAd}, 3);
+  const float height = CardHeight();
+  for (const char* tab : {"UpgradesTab", "DungeonsTab", "MapTab", "CardsTab", "BankTab", "OpenQuests"}) {
+    Tap(tab);
+    RunSeconds(1);
+    EXPECT_THAT(MetByCard(IsAnything), testing::IsEmpty()) << tab;
+    Tap(tab == std::string("OpenQuests") ? "OpenQuests" : "BattleTab");
+    RunSeconds(1);
+  }
+  EXPECT_THAT(MetByCard(IsAnything), testing::IsEmpty());
+
+  Tap("StartBattleButton");
+  RunSeconds(4);
+  CompleteActiveQuest();
+  float tallest = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    EXPECT_THAT(MetByCard(IsOnBattlefield), testing::IsEmpty()) << frame;
+    tallest = std::max(tallest, CardHeight());
+    RunFrames(1);
+  }
+  EXPECT_GT(tallest, height * 1.1f) << "The card blinked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, QuestCardLayoutTest,
+                         testing::Values(Vec2(540, 720), Vec2(540, 960), Vec2(540, 1170), Vec2(540, 1260)),
+                         [](const auto& info) { return fmt::format("Height{}", info.param.y); });
 
 }  // namespace
 }  // namespace game

@@ -39,8 +39,9 @@ class UiServiceTest : public UiFrameworkTest {
 
 TEST_F(UiServiceTest, OneScreenReplacesAnotherWithInputBlockedMeanwhile) {
   ui->ChangeActiveScreen(Settings);
-  EXPECT_TRUE(ui->IsInputEnabled());
+  EXPECT_FALSE(ui->IsInputEnabled());
   Settle();
+  EXPECT_TRUE(ui->IsInputEnabled());
   ui->ChangeActiveScreen(Result);
   EXPECT_EQ(ui->CurrentScreenType(), Result);
   EXPECT_TRUE(ui->IsHiding(Settings) && IsActive(Settings));
@@ -57,16 +58,16 @@ TEST_F(UiServiceTest, AHidingScreenComesBackWithoutItsBlock) {
   Settle();
   ui->HideActiveScreen();
   ui->ChangeActiveScreen(Settings);
-  EXPECT_TRUE(ui->IsInputEnabled());
   Settle();
   EXPECT_TRUE(IsActive(Settings));
+  EXPECT_TRUE(ui->IsInputEnabled());
 }
 
 TEST_F(UiServiceTest, AScreenClosedWhileItAppearsTakesNoInputOnItsWayOut) {
   ui->ChangeActiveScreen(Settings);
   for (int frame = 0; ui->IsShowing(Settings) || ui->IsHiding(Settings); ++frame) {
     if (frame == 10) ui->HideActiveScreen();
-    EXPECT_EQ(ui->IsInputEnabled(), frame < 10) << frame;
+    EXPECT_FALSE(ui->IsInputEnabled()) << frame;
     RunFrames(1);
     ui->ProcessScreens();
   }
