@@ -1,5 +1,6 @@
 #include "BareCrowd.h"
 #include "Benchmarks.h"
+#include "DrawnFrames.h"
 #include "Measure.h"
 #include "QuietGame.h"
 #include "battle/health/Health.h"
@@ -120,21 +121,13 @@ double MeasureHundredASide() {
   return frameTime;
 }
 
-/// The draw calls are the most of a number of frames, since effects come and go.
 void MeasureDrawnBattle() {
-  Battle battle(20);
-  int most = 0;
-  for (int i = 0; i < Timings; ++i) {
-    battle.RunFrames(7);
-    Renderer::Get().Capture();
-    most = std::max(most, Renderer::Get().DrawCallCount());
+  double battleCpuSeconds = 0;
+  {
+    Battle battle(20);
+    battleCpuSeconds = MeasureDrawnFrames(battle);
   }
-  Report("draw_calls_20v20", most);
-  const auto drawnFrame = [&] {
-    battle.RunFrames(1);
-    Renderer::Get().Capture();
-  };
-  Report("drawn_frame_ms_20v20", BestWallTime(FramesPerTiming, drawnFrame) * 1000);
+  MeasureDrawnIdle(battleCpuSeconds);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 int main() {
   bench::MeasureFootprint();
+  bench::MeasureDrawnFootprint();
   bench::MeasureEntities();
   bench::MeasureDrawing();
   bench::MeasureBattle();

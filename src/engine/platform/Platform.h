@@ -50,6 +50,8 @@ class Platform : public Module<Platform> {
 
   /// Whether every frame is drawn and shown. Without a window only screenshots are drawn.
   virtual bool HasWindow() const = 0;
+  /// Whether the frame under way is drawn into the current target and shown.
+  virtual bool IsFrameDrawn() const { return HasWindow(); }
   /// Makes the OpenGL ES context current, creating it if need be.
   virtual void RequireGraphics() = 0;
   /// Shows what was drawn to the window.

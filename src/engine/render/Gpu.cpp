@@ -10,6 +10,11 @@ namespace {
 
 constexpr int SmoothSamples = 4;
 
+constexpr std::string_view PlainFragmentSource = R"(
+out vec4 result;
+
+void main() { result = vec4(1); })";
+
 std::int64_t drawCalls = 0;
 
 template <auto Generate, auto Delete>
@@ -69,6 +74,15 @@ class BoundFramebuffer {
   std::array<GLint, 4> viewport{};
 };
 
+GpuHandle LinkProgram(std::string_view vertexSource, std::string_view fragmentSource) {
+  GpuHandle program(glCreateProgram(), glDeleteProgram);
+  AttachStage(program, GL_VERTEX_SHADER, vertexSource);
+  AttachStage(program, GL_FRAGMENT_SHADER, fragmentSource);
+  glLinkProgram(program);
+  RequireSuccess<glGetProgramiv, glGetProgramInfoLog>(program, GL_LINK_STATUS);
+  return program;
+}
+
 }  // namespace
 
 void DrawState::Apply() const {
@@ -83,14 +97,9 @@ void DrawState::Apply() const {
 }
 
 Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource)
-    : program(glCreateProgram(), glDeleteProgram) {
-  AttachStage(program, GL_VERTEX_SHADER, vertexSource);
-  AttachStage(program, GL_FRAGMENT_SHADER, fragmentSource);
-  glLinkProgram(program);
-  RequireSuccess<glGetProgramiv, glGetProgramInfoLog>(program, GL_LINK_STATUS);
-}
+    : vertexSource(vertexSource), program{LinkProgram(vertexSource, fragmentSource)} {}
 
-void Shader::Use() const { glUseProgram(program); }
+void Shader::Use() const { glUseProgram(Current().Name); }
 
 void Shader::Set(const char* name, float value) const { glUniform1f(Location(name), value); }
 void Shader::Set(const char* name, Vec3 value) const { glUniform3fv(Location(name), 1, &value.x); }
@@ -104,11 +113,18 @@ void Shader::Set(const char* name, std::span<const Mat4> values) const {
   if (!values.empty()) glUniformMatrix4fv(Location(name), values.size(), GL_FALSE, &values[0][0].x);
 }
 
+Shader::Program& Shader::Current() const {
+  if (!IsPlain) return program;
+  if (!plain) plain.emplace(Program{LinkProgram(vertexSource, PlainFragmentSource)});
+  return *plain;
+}
+
 int Shader::Location(const char* name) const {
-  for (const auto& [known, location] : locations) {
+  Program& current = Current();
+  for (const auto& [known, location] : current.Locations) {
     if (known == name) return location;
   }
-  return locations.emplace_back(name, glGetUniformLocation(program, name)).second;
+  return current.Locations.emplace_back(name, glGetUniformLocation(current.Name, name)).second;
 }
 
 Mesh::Mesh(std::initializer_list<Attribute> layout)

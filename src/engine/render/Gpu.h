@@ -62,11 +62,23 @@ class Shader {
   void Set(const char* name, std::span<const Vec4> values) const;
   void Set(const char* name, std::span<const Mat4> values) const;
 
+  /// For measuring only: while on, every shader keeps its corners but paints plain white, which is the least
+  /// that a pixel can cost.
+  static inline bool IsPlain = false;
+
  private:
+  struct Program {
+    GpuHandle Name;
+    std::vector<std::pair<const char*, int>> Locations;
+  };
+
+  Program& Current() const;
   int Location(const char* name) const;
 
-  GpuHandle program;
-  mutable std::vector<std::pair<const char*, int>> locations;
+  std::string vertexSource;
+  mutable Program program;
+  /// Made when first asked for.
+  mutable std::optional<Program> plain;
 };
 
 /// The type of one member of a vertex. `Bytes4` is a `Pixel`, which the shader sees from 0 to 1.

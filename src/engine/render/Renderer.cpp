@@ -32,10 +32,12 @@ Renderer::~Renderer() = default;
 
 void Renderer::PresentFrame() {
   Platform& platform = Platform::Get();
-  if (!platform.HasWindow()) return;
+  if (!platform.IsFrameDrawn()) return;
   DrawScreen();
-  ClearColor(Color::Black);
-  graphics->Screen->CopyToCurrent(platform.ScreenOrigin());
+  if (!IsPlain) {
+    ClearColor(Color::Black);
+    graphics->Screen->CopyToCurrent(platform.ScreenOrigin());
+  }
   platform.PresentFrame();
   graphics->Quality.NoteFrame(UnscaledFrameTime());
 }
@@ -50,13 +52,14 @@ void Renderer::SaveScreenshot(const std::filesystem::path& pngFile) { Capture().
 void Renderer::DrawScreen() {
   PrepareGraphics();
   SortCameras();
-  auto firstOverlay =
-      graphics->Quality.Affordable() == Edges::Smooth ? sortedCameras.end() : sortedCameras.begin();
+  auto firstOverlay = graphics->Quality.Affordable() == Edges::Smooth && !IsPlain ? sortedCameras.end()
+                                                                                  : sortedCameras.begin();
   while (firstOverlay != sortedCameras.begin() && !SeesSolids(**std::prev(firstOverlay))) --firstOverlay;
   const std::span worldCameras(sortedCameras.begin(), firstOverlay);
   const std::span overlayCameras(firstOverlay, sortedCameras.end());
 
   const std::int64_t callsBefore = Mesh::DrawCallsSoFar();
+  Shader::IsPlain = IsPlain;
   if (!worldCameras.empty()) {
     graphics->World->DrawInto([&] {
       if (!worldCameras.front()->Background) ClearColor(Color::Black);
@@ -67,6 +70,7 @@ void Renderer::DrawScreen() {
     worldCameras.empty() ? ClearColor(Color::Black) : graphics->World->CopyToCurrent();
     for (const Camera* camera : overlayCameras) DrawCamera(*camera);
   });
+  Shader::IsPlain = false;
   drawCallCount = static_cast<int>(Mesh::DrawCallsSoFar() - callsBefore);
 }
 

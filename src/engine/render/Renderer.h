@@ -33,6 +33,10 @@ class Renderer final : public Module<Renderer> {
   /// Of the frame that was drawn last.
   int DrawCallCount() const { return drawCallCount; }
 
+  /// For measuring only: draws the same calls and triangles, but plain white and into one target, which is
+  /// the least that the device can do for the frame.
+  bool IsPlain = false;
+
   Roster<Camera> Cameras;
   Roster<Drawable> Drawables;
   Roster<Lighting> Lightings;

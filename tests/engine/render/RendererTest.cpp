@@ -130,6 +130,28 @@ TEST(EdgeQualityTest, OnlyLastingSlownessCostsTheSmoothEdgesAndOnlyAmpleSpeedBri
   EXPECT_EQ(after(900, 1.0f / 60), Edges::Smooth);
 }
 
+TEST_F(RendererTest, AHeadlessDeviceDrawsTheFramesThatItIsAskedToAndAPlainFrameMakesTheSameCalls) {
+  AddFill(Red, 1).Queue = DrawQueue::Opaque;
+  AddFill(Green, 2);
+  const auto drawsNextFrame = [&] {
+    const std::int64_t before = Mesh::DrawCallsSoFar();
+    RunFrames(1);
+    return Mesh::DrawCallsSoFar() > before;
+  };
+  EXPECT_FALSE(drawsNextFrame());
+  platform.Settings.FramesPerDrawing = 2;
+  const std::vector drawn{drawsNextFrame(), drawsNextFrame(), drawsNextFrame(), drawsNextFrame()};
+  EXPECT_THAT(drawn, testing::AnyOf(testing::ElementsAre(true, false, true, false),
+                                    testing::ElementsAre(false, true, false, true)));
+  const int shippedCalls = Renderer::Get().DrawCallCount();
+  EXPECT_GT(shippedCalls, 0);
+
+  Renderer::Get().IsPlain = true;
+  platform.Settings.FramesPerDrawing = 1;
+  EXPECT_TRUE(drawsNextFrame());
+  EXPECT_EQ(Renderer::Get().DrawCallCount(), shippedCalls);
+}
+
 TEST_F(RendererTest, WhatIsOutOfSightIsNotDrawn) {
   auto& coin = Build(R"({"Components": {"SpriteRenderer": {"Sprite": "icons/Gold", "Height": 10}}})");
   for (const auto& [x, calls] : {std::pair(54, 1), std::pair(60, 0)}) {
