@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr int SmoothSamples = 4;
-
 constexpr std::string_view PlainFragmentSource = R"(
 out vec4 result;
 
@@ -102,6 +100,7 @@ Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource)
 void Shader::Use() const { glUseProgram(Current().Name); }
 
 void Shader::Set(const char* name, float value) const { glUniform1f(Location(name), value); }
+void Shader::Set(const char* name, Vec2 value) const { glUniform2fv(Location(name), 1, &value.x); }
 void Shader::Set(const char* name, Vec3 value) const { glUniform3fv(Location(name), 1, &value.x); }
 void Shader::Set(const char* name, Vec4 value) const { glUniform4fv(Location(name), 1, &value.x); }
 
@@ -186,27 +185,27 @@ void Texture::Write(Vec2Int place, Bitmap bitmap) {
 
 void Texture::Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
 
-RenderTarget::RenderTarget(Vec2Int size, Edges edges)
+RenderTarget::RenderTarget(Vec2Int size)
     : framebuffer(NewHandle<glGenFramebuffers, glDeleteFramebuffers>()),
-      color(NewHandle<glGenRenderbuffers, glDeleteRenderbuffers>()),
+      color(NewHandle<glGenTextures, glDeleteTextures>()),
       depth(NewHandle<glGenRenderbuffers, glDeleteRenderbuffers>()),
-      size(size),
-      edges(edges) {
+      size(size) {
   const BoundFramebuffer bound(framebuffer, size);
-  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    const int samples = edges == Edges::Smooth ? SmoothSamples : 0;
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-  };
-  attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  BindColors();
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", size.x, size.y));
   }
 }
 
-void RenderTarget::DrawInto(const std::function<void()>& draw) const {
+void RenderTarget::DrawInto(FunctionView<void()> draw) const {
   const BoundFramebuffer bound(framebuffer, size);
   draw();
 }
@@ -217,12 +216,9 @@ void RenderTarget::CopyToCurrent(Vec2Int place) const {
   glBlitFramebuffer(0, 0, size.x, size.y, place.x, place.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void RenderTarget::BindColors() const { glBindTexture(GL_TEXTURE_2D, color); }
+
 Bitmap RenderTarget::ReadPixels() const {
-  if (edges == Edges::Smooth) {
-    const RenderTarget resolved(size, Edges::Hard);
-    resolved.DrawInto([this] { CopyToCurrent(); });
-    return resolved.ReadPixels();
-  }
   Bitmap bitmap(size);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
@@ -242,6 +238,8 @@ void ClearDepth() {
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
 }
+
+void SetViewport(Vec2Int size) { glViewport(0, 0, size.x, size.y); }
 
 void SetScissor(const std::optional<Rect>& pixels) {
   SetSwitch(GL_SCISSOR_TEST, pixels.has_value());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -9,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/FunctionView.h"
 #include "engine/render/Bitmap.h"
 
 /// Thin owners of OpenGL objects. They need a context, so they are made only while something is being drawn:
@@ -56,6 +56,7 @@ class Shader {
 
   /// Sets a uniform of the shader in use. `name` must be a string literal.
   void Set(const char* name, float value) const;
+  void Set(const char* name, Vec2 value) const;
   void Set(const char* name, Vec3 value) const;
   void Set(const char* name, Vec4 value) const;
   void Set(const char* name, const Mat4& value) const { Set(name, std::span(&value, 1)); }
@@ -131,18 +132,18 @@ class Texture {
   Vec2Int size;
 };
 
-enum class Edges { Hard, Smooth };
-
-/// Colour and depth to draw into, off screen.
+/// Colour and depth to draw into, off screen. The colours are also a smoothly filtered texture.
 class RenderTarget {
  public:
-  RenderTarget(Vec2Int size, Edges edges);
+  explicit RenderTarget(Vec2Int size);
 
   /// Runs `draw` with this as the target and then goes back to the previous one, even in the middle of a
   /// frame.
-  void DrawInto(const std::function<void()>& draw) const;
-  /// Copies the colours to the current target. Only a target with hard edges can go to another `place`.
+  void DrawInto(FunctionView<void()> draw) const;
+  /// Copies the colours to the current target, at `place`.
   void CopyToCurrent(Vec2Int place = {}) const;
+  /// Binds the colours as the texture to draw with.
+  void BindColors() const;
   Bitmap ReadPixels() const;
   Vec2Int Size() const { return size; }
 
@@ -151,12 +152,14 @@ class RenderTarget {
   GpuHandle color;
   GpuHandle depth;
   Vec2Int size;
-  Edges edges;
 };
 
 /// These clear the current target.
 void ClearColor(Color color);
 void ClearDepth();
+
+/// Draws into that much of the current target, from its bottom-left corner.
+void SetViewport(Vec2Int size);
 
 /// Limits drawing to that part of the target; with none, lifts the limit.
 void SetScissor(const std::optional<Rect>& pixels);

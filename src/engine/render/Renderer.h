@@ -53,6 +53,8 @@ class Renderer final : public Module<Renderer> {
   };
 
   void DrawScreen();
+  void DrawSmoothly();
+  void DrawPlainly();
   void PrepareGraphics();
   void SortCameras();
   bool SeesSolids(const Camera& camera);

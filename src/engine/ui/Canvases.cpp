@@ -26,7 +26,7 @@ void ApplyInfluences(const SceneObject& object, UiState& state) {
   });
 }
 
-void WalkSubtree(const SceneObject& object, const UiState& state, const Canvases::Visitor& visit) {
+void WalkSubtree(const SceneObject& object, const UiState& state, Canvases::Visitor visit) {
   ForEachComponent(object, [&](Component& component) {
     if (component.IsRunning()) visit(component, state);
   });
@@ -93,7 +93,7 @@ const std::vector<PlacedElement>& Canvases::Collect() {
   return placed;
 }
 
-void Canvases::Walk(const Canvas& canvas, const Visitor& visit) {
+void Canvases::Walk(const Canvas& canvas, Visitor visit) {
   WalkSubtree(canvas.Object(), StateOf(canvas.Object()), visit);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
-#include "engine/render/EdgeQuality.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
@@ -110,24 +109,25 @@ TEST_F(RendererTest, ClipsNestAndEnd) {
   ExpectColorAt({-45, -45}, Green);
 }
 
-TEST_F(RendererTest, SolidsGetSmoothEdges) {
+TEST_F(RendererTest, SolidsGetSmoothEdgesAndKeepTheirFlatColours) {
+  // A red slope that rises a pixel every four across the blue background.
   AddSketch([](Batcher& batch) {
-    batch.AddRect(nullptr, {}, {{-50, -50}, {0.5f, 50}}, Red);
+    const BatchVertex corners[] = {
+        {{-50, -50, 0}, {}, Red}, {{-50, -10, 0}, {}, Red}, {{50, 15, 0}, {}, Red}, {{50, -50, 0}, {}, Red}};
+    batch.AddFan(nullptr, corners);
   }).Queue = DrawQueue::Opaque;
-  EXPECT_NEAR(Renderer::Get().Capture().At(50, 50).r, 128, 2);
-}
-
-TEST(EdgeQualityTest, OnlyLastingSlownessCostsTheSmoothEdgesAndOnlyAmpleSpeedBringsThemBack) {
-  EdgeQuality quality;
-  const auto after = [&](int frames, float frameTime) {
-    for (int i = 0; i < frames; ++i) quality.NoteFrame(frameTime);
-    return quality.Affordable();
-  };
-  EXPECT_EQ(after(600, 1.0f / 40), Edges::Smooth);
-  EXPECT_EQ(after(2, 3), Edges::Smooth);
-  EXPECT_EQ(after(100, 1.0f / 20), Edges::Hard);
-  EXPECT_EQ(after(600, 1.0f / 40), Edges::Hard);
-  EXPECT_EQ(after(900, 1.0f / 60), Edges::Smooth);
+  const Bitmap picture = Renderer::Get().Capture();
+  const auto at = [&](int x, int y) { return picture.At(50 + x, 49 - y); };
+  int blendedColumns = 0;
+  for (int x = -40; x < 40; ++x) {
+    const int edge = static_cast<int>(std::floor(-10 + (x + 50.5f) / 4));
+    EXPECT_EQ(at(x, edge - 3), ToPixel(Red)) << x;
+    EXPECT_EQ(at(x, edge + 3), ToPixel(Blue)) << x;
+    bool isBlended = false;
+    for (int y = edge - 1; y <= edge + 1; ++y) isBlended |= at(x, y).r > 25 && at(x, y).b > 25;
+    blendedColumns += isBlended;
+  }
+  EXPECT_GT(blendedColumns, 60);
 }
 
 TEST_F(RendererTest, AHeadlessDeviceDrawsTheFramesThatItIsAskedToAndAPlainFrameMakesTheSameCalls) {
@@ -149,7 +149,8 @@ TEST_F(RendererTest, AHeadlessDeviceDrawsTheFramesThatItIsAskedToAndAPlainFrameM
   Renderer::Get().IsPlain = true;
   platform.Settings.FramesPerDrawing = 1;
   EXPECT_TRUE(drawsNextFrame());
-  EXPECT_EQ(Renderer::Get().DrawCallCount(), shippedCalls);
+  // All but the pass that smooths the edges.
+  EXPECT_EQ(Renderer::Get().DrawCallCount(), shippedCalls - 1);
 }
 
 TEST_F(RendererTest, WhatIsOutOfSightIsNotDrawn) {
