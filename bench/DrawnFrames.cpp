@@ -57,7 +57,7 @@ double PacedCpuSeconds(QuietGame& game) {
   const double before = ProcessCpuSeconds();
   const SteadyClock::time_point end = SteadyClock::now() + PacedTime;
   for (SteadyClock::time_point due = SteadyClock::now(); due < end;) {
-    const int rate = Platform::Get().TargetFrameRate > 0 ? Platform::Get().TargetFrameRate : 60;
+    const int rate = Platform::Get().PacedFrameRate() > 0 ? Platform::Get().PacedFrameRate() : 60;
     device.FrameRate = static_cast<float>(rate);
     game.RunFrames(1);
     due = std::max(due + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());

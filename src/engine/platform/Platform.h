@@ -61,6 +61,15 @@ class Platform : public Module<Platform> {
   std::vector<DeviceEvent> Events;
   /// Zero or less leaves the pace to the display.
   int TargetFrameRate = 60;
+  /// The pace while `IsIdle`: when the player only looks and little moves, a slower pace still shows that
+  /// motion smoothly and saves most of the device's work.
+  int IdleFrameRate = 30;
+  bool IsIdle = false;
+  /// The frame rate to keep now; zero or less leaves it to the display.
+  int PacedFrameRate() const {
+    const bool isSlower = TargetFrameRate <= 0 || IdleFrameRate < TargetFrameRate;
+    return IsIdle && IdleFrameRate > 0 && isSlower ? IdleFrameRate : TargetFrameRate;
+  }
   bool AreHapticsEnabled = true;
 
  private:
