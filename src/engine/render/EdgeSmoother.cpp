@@ -25,16 +25,20 @@ const float ShareOfContrast = 0.06;
 // In pixels: how far along an edge the blend may reach.
 const float LongestReach = 8.0;
 
-float Brightness(vec2 place) { return dot(texture(picture, place).rgb, Luminance); }
+// Whole pixels, without filtering and without the slopes that a filtered lookup has to work out.
+float BrightnessAt(ivec2 place) { return dot(texelFetch(picture, place, 0).rgb, Luminance); }
+vec4 Between(vec2 place) { return textureLod(picture, place, 0.0); }
 
 void main() {
-  vec4 middle = texture(picture, uv);
-  float lowerLeft = Brightness(uv - pixel), upperRight = Brightness(uv + pixel);
-  float lowerRight = Brightness(uv + vec2(pixel.x, -pixel.y));
-  float upperLeft = Brightness(uv + vec2(-pixel.x, pixel.y));
-  float own = dot(middle.rgb, Luminance);
-  float darkest = min(own, min(min(lowerLeft, upperRight), min(lowerRight, upperLeft)));
-  float brightest = max(own, max(max(lowerLeft, upperRight), max(lowerRight, upperLeft)));
+  ivec2 own = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(picture, 0) - 1;
+  vec4 middle = texelFetch(picture, own, 0);
+  float lowerLeft = BrightnessAt(max(own - 1, 0)), upperRight = BrightnessAt(min(own + 1, last));
+  float lowerRight = BrightnessAt(clamp(own + ivec2(1, -1), ivec2(0), last));
+  float upperLeft = BrightnessAt(clamp(own + ivec2(-1, 1), ivec2(0), last));
+  float brightness = dot(middle.rgb, Luminance);
+  float darkest = min(brightness, min(min(lowerLeft, upperRight), min(lowerRight, upperLeft)));
+  float brightest = max(brightness, max(max(lowerLeft, upperRight), max(lowerRight, upperLeft)));
   if (brightest - darkest < max(LeastContrast, brightest * ShareOfContrast)) {
     result = middle;
     return;
@@ -44,10 +48,11 @@ void main() {
                    (upperLeft + upperRight) - (lowerLeft + lowerRight));
   vec2 along = vec2(-rise.y, rise.x);
   // The steeper the edge is to the grid, the shorter its steps, and the shorter the reach.
-  along /= min(abs(along.x), abs(along.y)) + max((lowerLeft + upperRight + lowerRight + upperLeft) / 32.0, 1.0 / 128.0);
+  float sum = lowerLeft + upperRight + lowerRight + upperLeft;
+  along /= min(abs(along.x), abs(along.y)) + max(sum / 32.0, 1.0 / 128.0);
   along = clamp(along, -LongestReach, LongestReach) * pixel;
-  vec4 near = (texture(picture, uv - along / 6.0) + texture(picture, uv + along / 6.0)) * 0.5;
-  vec4 far = near * 0.5 + (texture(picture, uv - along * 0.5) + texture(picture, uv + along * 0.5)) * 0.25;
+  vec4 near = (Between(uv - along / 6.0) + Between(uv + along / 6.0)) * 0.5;
+  vec4 far = near * 0.5 + (Between(uv - along * 0.5) + Between(uv + along * 0.5)) * 0.25;
   // Reaching too far takes in colours from beyond the edge, which show as brighter or darker than either side.
   float farBrightness = dot(far.rgb, Luminance);
   result = farBrightness < darkest || farBrightness > brightest ? near : far;
