@@ -166,17 +166,18 @@ void Mesh::Draw() const {
 
 std::int64_t Mesh::DrawCallsSoFar() { return drawCalls; }
 
-Texture::Texture(Vec2Int size) : texture(NewHandle<glGenTextures, glDeleteTextures>()), size(size) {
+Texture::Texture(Vec2Int size, int levels)
+    : texture(NewHandle<glGenTextures, glDeleteTextures>()), size(size), levels(levels) {
   Bind();
-  glTexStorage2D(GL_TEXTURE_2D, MipLevels, GL_RGBA8, size.x, size.y);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 void Texture::Write(Vec2Int place, Bitmap bitmap) {
   Bind();
-  for (int level = 0; level < MipLevels; ++level) {
+  for (int level = 0; level < levels; ++level) {
     if (level > 0) bitmap = bitmap.Halved();
     glTexSubImage2D(GL_TEXTURE_2D, level, place.x >> level, place.y >> level, bitmap.Size.x, bitmap.Size.y,
                     GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());

@@ -120,7 +120,8 @@ class Texture {
   /// Places and sizes that are multiples of this fall on whole pixels at every level.
   static constexpr int Alignment = 1 << (MipLevels - 1);
 
-  explicit Texture(Vec2Int size);
+  /// A texture that is only ever read at its full size needs one level.
+  explicit Texture(Vec2Int size, int levels = MipLevels);
 
   /// Fills a part at every level. The place and the size must be aligned.
   void Write(Vec2Int place, Bitmap bitmap);
@@ -130,6 +131,7 @@ class Texture {
  private:
   GpuHandle texture;
   Vec2Int size;
+  int levels;
 };
 
 /// Colour and depth to draw into, off screen. The colours are also a smoothly filtered texture.

@@ -25,7 +25,7 @@ struct Renderer::Graphics {
   Batcher Batch;
   EdgeSmoother Smoother;
   std::optional<RenderTarget> World;
-  /// For screenshots, and for a window with bars.
+  /// For screenshots, and for a window with bars; made when first needed.
   std::optional<RenderTarget> Screen;
 };
 
@@ -41,16 +41,16 @@ void Renderer::PresentFrame() {
     SetViewport(platform.ScreenSize());
     DrawScreen();
   } else {
-    graphics->Screen->DrawInto([this] { DrawScreen(); });
-    graphics->Screen->CopyToCurrent(origin);
+    ScreenTarget().DrawInto([this] { DrawScreen(); });
+    ScreenTarget().CopyToCurrent(origin);
   }
   platform.PresentFrame();
 }
 
 Bitmap Renderer::Capture() {
   PrepareGraphics();
-  graphics->Screen->DrawInto([this] { DrawScreen(); });
-  return graphics->Screen->ReadPixels();
+  ScreenTarget().DrawInto([this] { DrawScreen(); });
+  return ScreenTarget().ReadPixels();
 }
 
 void Renderer::SaveScreenshot(const std::filesystem::path& pngFile) { Capture().WritePng(pngFile); }
@@ -92,9 +92,14 @@ void Renderer::PrepareGraphics() {
   Platform::Get().RequireGraphics();
   if (!graphics) graphics = std::make_unique<Graphics>();
   const Vec2Int size = Platform::Get().ScreenSize();
-  if (graphics->Screen && graphics->Screen->Size() == size) return;
+  if (graphics->World && graphics->World->Size() == size) return;
   graphics->World.emplace(size);
-  graphics->Screen.emplace(size);
+  graphics->Screen.reset();
+}
+
+const RenderTarget& Renderer::ScreenTarget() {
+  if (!graphics->Screen) graphics->Screen.emplace(graphics->World->Size());
+  return *graphics->Screen;
 }
 
 void Renderer::SortCameras() {

@@ -13,6 +13,7 @@ namespace engine {
 
 struct Bitmap;
 class Camera;
+class RenderTarget;
 class Drawable;
 class Lighting;
 class TypeRegistry;
@@ -56,6 +57,7 @@ class Renderer final : public Module<Renderer> {
   void DrawSmoothly();
   void DrawPlainly();
   void PrepareGraphics();
+  const RenderTarget& ScreenTarget();
   void SortCameras();
   bool SeesSolids(const Camera& camera);
   void DrawCamera(const Camera& camera);

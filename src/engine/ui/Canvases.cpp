@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -51,6 +52,8 @@ std::tuple<float, int, float> DrawingOrder(const Canvas& canvas) {
 }  // namespace
 
 void Canvases::UpdateLayout() {
+  // Pictures are made for the reference size, and drawn at the screen's share of it.
+  SpriteAtlas::Get().SetDrawingScale(Canvas::PixelsPerUnit());
   canvases.ForEach([](Canvas& canvas) { canvas.Refresh(); });
   for (int round = 0; round < MaxLayoutRounds && !pending.empty(); ++round) ArrangePending();
 }

@@ -153,6 +153,26 @@ TEST_F(RendererTest, AHeadlessDeviceDrawsTheFramesThatItIsAskedToAndAPlainFrameM
   EXPECT_EQ(Renderer::Get().DrawCallCount(), shippedCalls - 1);
 }
 
+TEST_F(RendererTest, ALargePictureIsKeptAtHalfSizeForASmallScreenAndPackedAnewForALargeOne) {
+  Bitmap stripes({256, 256});
+  for (int i = 0; i < 256 * 256; ++i) stripes.Pixels[i] = ToPixel(i % 2 == 0 ? Color::Black : Color::White);
+  std::filesystem::create_directories(folder.Path / "pictures");
+  stripes.WritePng(folder.Path / "pictures/Stripes.png");
+  const Sprite& picture = LoadAsset<Sprite>("Stripes");
+  AddSketch([&](Batcher& batch) { batch.AddRect(&picture, {}, {Vec2(-128), Vec2(128)}, Color::White); });
+  // Drawn pixel for pixel, which no screen canvas of that screen does.
+  const auto contrastOn = [&](Vec2Int screen) {
+    platform.Settings.ScreenSize = screen;
+    camera.OrthographicSize = static_cast<float>(screen.y) / 2;
+    RunFrames(1);
+    const Bitmap shot = Renderer::Get().Capture();
+    return std::abs(shot.At(screen.x / 2, screen.y / 2).r - shot.At(screen.x / 2 + 1, screen.y / 2).r);
+  };
+  EXPECT_LT(contrastOn({540, 960}), 30);
+  EXPECT_GT(contrastOn({1080, 1920}), 220);
+  EXPECT_GT(contrastOn({540, 960}), 220);
+}
+
 TEST_F(RendererTest, WhatIsOutOfSightIsNotDrawn) {
   auto& coin = Build(R"({"Components": {"SpriteRenderer": {"Sprite": "icons/Gold", "Height": 10}}})");
   for (const auto& [x, calls] : {std::pair(54, 1), std::pair(60, 0)}) {
