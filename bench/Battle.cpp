@@ -6,6 +6,7 @@
 
 #include "BareCrowd.h"
 #include "Benchmarks.h"
+#include "DrawnFrames.h"
 #include "Measure.h"
 #include "QuietGame.h"
 #include "battle/health/Health.h"
@@ -241,21 +242,13 @@ void MeasureCrowds() {
   Report("bare_growth_100_to_400", bare(400) / bare(100));
 }
 
-/// The draw calls are the most of a number of frames, since effects come and go.
 void MeasureDrawnBattle() {
-  Battle battle(20);
-  int most = 0;
-  for (int i = 0; i < Timings; ++i) {
-    battle.RunFrames(7);
-    Renderer::Get().Capture();
-    most = std::max(most, Renderer::Get().DrawCallCount());
+  double battleCpuSeconds = 0;
+  {
+    Battle battle(20);
+    battleCpuSeconds = MeasureDrawnFrames(battle);
   }
-  Report("draw_calls_20v20", most);
-  const auto drawnFrame = [&] {
-    battle.RunFrames(1);
-    Renderer::Get().Capture();
-  };
-  Report("drawn_frame_ms_20v20", BestWallTime(FramesPerRound, drawnFrame) * 1000);
+  MeasureDrawnIdle(battleCpuSeconds);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ namespace bench {
 
 /// Must come first: it measures the process as a whole.
 void MeasureFootprint();
+void MeasureDrawnFootprint();
 void MeasureEntities();
 void MeasureDrawing();
 void MeasureBattle();

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     return named.empty() || std::ranges::find(named, group) != named.end();
   };
   if (wanted("footprint")) bench::MeasureFootprint();
+  if (wanted("drawn-footprint")) bench::MeasureDrawnFootprint();
   if (wanted("entities")) bench::MeasureEntities();
   if (wanted("drawing")) bench::MeasureDrawing();
   if (wanted("battle")) bench::MeasureBattle();

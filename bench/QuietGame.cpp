@@ -6,7 +6,9 @@ namespace bench {
 
 using namespace engine;
 
-QuietGame::QuietGame(Tutorial tutorial) : previousLog(SetLogSink([](LogLevel, std::string_view) {})) {
+QuietGame::QuietGame(Tutorial tutorial, int framesPerDrawing)
+    : previousLog(SetLogSink([](LogLevel, std::string_view) {})) {
+  Player.Device.Settings.FramesPerDrawing = framesPerDrawing;
   data.Write("Preferences.json", R"({"cmpConsent": 0, "isEeu": 0, "termsOfServiceConsent": 1})");
   if (tutorial == Tutorial::Skipped) {
     data.Write("Progress.json", R"({"Data": {"Version": 1, "NarrativeProgress": {

@@ -13,7 +13,8 @@ class QuietGame {
  public:
   enum class Tutorial { Played, Skipped };
 
-  explicit QuietGame(Tutorial tutorial = Tutorial::Skipped);
+  /// Draws one frame in `framesPerDrawing` from the start, as `HeadlessSettings` says.
+  explicit QuietGame(Tutorial tutorial = Tutorial::Skipped, int framesPerDrawing = 0);
   ~QuietGame();
 
   void RunFrames(int count) { Player.RunFrames(count); }

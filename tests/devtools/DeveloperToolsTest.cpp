@@ -74,7 +74,7 @@ TEST_F(DeveloperToolsTest, ThePlayersGameHasNoCheats) {
   player.PressKey(KeyCode::G);
   EXPECT_EQ(Stock(ResourceType::Gold), 0);
   EXPECT_FALSE(Shared<ICheatsConsole>::Has());
-  EXPECT_EQ(SystemCount(), 74);
+  EXPECT_EQ(SystemCount(), 75);
   EcsSystems dungeon;
   CreateSystemsProvider(GameMode::DungeonUndeadGameplay)->FillUpdateSystems(dungeon);
   EXPECT_EQ(dungeon.All().size(), 62);

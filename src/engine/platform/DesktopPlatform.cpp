@@ -145,7 +145,9 @@ void DesktopPlatform::Vibrate(HapticPreset preset) {
 
 void DesktopPlatform::SleepUntilFrameIsDue() {
   SteadyClock::duration frameTime{};
-  if (TargetFrameRate > 0) frameTime = SteadyClock::duration(std::chrono::seconds(1)) / TargetFrameRate;
+  // The swap interval cannot be relied on to wait, as on a virtual display.
+  if (const int rate = PacedFrameRate(); rate > 0)
+    frameTime = SteadyClock::duration(std::chrono::seconds(1)) / rate;
   if (isMinimized) frameTime = MinimizedFrameTime;
   // A late frame is not made up for by hurrying the next ones.
   frameDue = std::max(frameDue + frameTime, SteadyClock::now());

@@ -1,5 +1,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/platform/OffscreenContext.h"
 
 namespace engine {
@@ -10,11 +12,19 @@ HeadlessPlatform::HeadlessPlatform(HeadlessSettings settings) : Settings(std::mo
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
-void HeadlessPlatform::RequireGraphics() {
-  if (!graphics) graphics = std::make_unique<OffscreenContext>();
+bool HeadlessPlatform::IsFrameDrawn() const {
+  return Settings.FramesPerDrawing > 0 && frameCount % Settings.FramesPerDrawing == 0;
 }
 
+void HeadlessPlatform::RequireGraphics() {
+  if (!graphics) graphics = std::make_unique<OffscreenContext>();
+  if (IsFrameDrawn()) graphics->BindWindow(Settings.ScreenSize);
+}
+
+void HeadlessPlatform::PresentFrame() { glFinish(); }
+
 float HeadlessPlatform::AwaitFrame() {
+  ++frameCount;
   const std::chrono::duration<float> frameTime(1 / Settings.FrameRate);
   Settings.Now += std::chrono::duration_cast<std::chrono::system_clock::duration>(frameTime);
   return frameTime.count();

@@ -14,6 +14,9 @@ struct HeadlessSettings {
   Vec2Int ScreenSize{540, 960};
   float FrameRate = 60;
   std::uint64_t Seed = 1;
+  /// Draws one frame in so many, as a window would, into a picture that nobody sees. None when zero: then
+  /// only screenshots are drawn.
+  int FramesPerDrawing = 0;
   std::string Language = "en";
   std::string Region = "US";
   /// The wall clock, which moves on with every frame.
@@ -37,7 +40,10 @@ class HeadlessPlatform final : public Platform {
   std::string Region() const override { return Settings.Region; }
   void OpenLink(const std::string& address) override { OpenedLinks.push_back(address); }
   bool HasWindow() const override { return false; }
+  bool IsFrameDrawn() const override;
   void RequireGraphics() override;
+  /// Waits for the drawing to be done, as a window's buffers do when they swap.
+  void PresentFrame() override;
 
   // What a player does. The engine sees it in its next frame.
 
@@ -58,6 +64,7 @@ class HeadlessPlatform final : public Platform {
   void Vibrate(HapticPreset preset) override { PlayedHaptics.push_back(preset); }
 
   std::unique_ptr<OffscreenContext> graphics;
+  std::int64_t frameCount = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 #include <fmt/core.h>
 
 #include <stdexcept>
@@ -21,8 +22,24 @@ OffscreenContext::OffscreenContext()
 
 // The display belongs to the process and stays initialised for the next context.
 OffscreenContext::~OffscreenContext() {
+  glDeleteRenderbuffers(1, &windowColors);
+  glDeleteFramebuffers(1, &windowFramebuffer);
   eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(display, context);
+}
+
+void OffscreenContext::BindWindow(Vec2Int size) {
+  if (windowFramebuffer == 0) {
+    glGenFramebuffers(1, &windowFramebuffer);
+    glGenRenderbuffers(1, &windowColors);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+  if (size == windowSize) return;
+  windowSize = size;
+  // Like a window, it has no depth of its own.
+  glBindRenderbuffer(GL_RENDERBUFFER, windowColors);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, windowColors);
 }
 
 }  // namespace engine

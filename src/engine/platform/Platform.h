@@ -50,6 +50,8 @@ class Platform : public Module<Platform> {
 
   /// Whether every frame is drawn and shown. Without a window only screenshots are drawn.
   virtual bool HasWindow() const = 0;
+  /// Whether the frame under way is drawn into the current target and shown.
+  virtual bool IsFrameDrawn() const { return HasWindow(); }
   /// Makes the OpenGL ES context current, creating it if need be.
   virtual void RequireGraphics() = 0;
   /// Shows what was drawn to the window.
@@ -59,6 +61,15 @@ class Platform : public Module<Platform> {
   std::vector<DeviceEvent> Events;
   /// Zero or less leaves the pace to the display.
   int TargetFrameRate = 60;
+  /// The pace while `IsIdle`: when the player only looks and little moves, a slower pace still shows that
+  /// motion smoothly and saves most of the device's work.
+  int IdleFrameRate = 30;
+  bool IsIdle = false;
+  /// The frame rate to keep now; zero or less leaves it to the display.
+  int PacedFrameRate() const {
+    const bool isSlower = TargetFrameRate <= 0 || IdleFrameRate < TargetFrameRate;
+    return IsIdle && IdleFrameRate > 0 && isSlower ? IdleFrameRate : TargetFrameRate;
+  }
   bool AreHapticsEnabled = true;
 
  private:

@@ -37,11 +37,15 @@ const vec3 Luminance = vec3(0.3, 0.59, 0.11);
 
 void main() {
   vec4 texel = texture(page, uv, LevelBias);
-  float risePerPixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 0.004);
-  vec2 covered = clamp((texel.a - edges) / risePerPixel + 0.5, 0.0, 1.0);
-  vec4 glyph = tint * covered.x + outline * (covered.y - covered.x);
+  // The same for a whole shape, so a plain sprite pays nothing for the glyphs' work.
+  if (edges.x > 0.0) {
+    float risePerPixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 0.004);
+    vec2 covered = clamp((texel.a - edges) / risePerPixel + 0.5, 0.0, 1.0);
+    color = tint * covered.x + outline * (covered.y - covered.x);
+    return;
+  }
   if (edges.x < 0.0) texel.rgb = vec3(dot(texel.rgb, Luminance));
-  color = edges.x > 0.0 ? glyph : texel * tint;
+  color = texel * tint;
 })";
 
 constexpr Vec2Int WhiteSize{8};

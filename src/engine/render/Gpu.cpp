@@ -8,7 +8,10 @@
 namespace engine {
 namespace {
 
-constexpr int SmoothSamples = 4;
+constexpr std::string_view PlainFragmentSource = R"(
+out vec4 result;
+
+void main() { result = vec4(1); })";
 
 std::int64_t drawCalls = 0;
 
@@ -69,6 +72,15 @@ class BoundFramebuffer {
   std::array<GLint, 4> viewport{};
 };
 
+GpuHandle LinkProgram(std::string_view vertexSource, std::string_view fragmentSource) {
+  GpuHandle program(glCreateProgram(), glDeleteProgram);
+  AttachStage(program, GL_VERTEX_SHADER, vertexSource);
+  AttachStage(program, GL_FRAGMENT_SHADER, fragmentSource);
+  glLinkProgram(program);
+  RequireSuccess<glGetProgramiv, glGetProgramInfoLog>(program, GL_LINK_STATUS);
+  return program;
+}
+
 }  // namespace
 
 void DrawState::Apply() const {
@@ -83,16 +95,12 @@ void DrawState::Apply() const {
 }
 
 Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource)
-    : program(glCreateProgram(), glDeleteProgram) {
-  AttachStage(program, GL_VERTEX_SHADER, vertexSource);
-  AttachStage(program, GL_FRAGMENT_SHADER, fragmentSource);
-  glLinkProgram(program);
-  RequireSuccess<glGetProgramiv, glGetProgramInfoLog>(program, GL_LINK_STATUS);
-}
+    : vertexSource(vertexSource), program{LinkProgram(vertexSource, fragmentSource)} {}
 
-void Shader::Use() const { glUseProgram(program); }
+void Shader::Use() const { glUseProgram(Current().Name); }
 
 void Shader::Set(const char* name, float value) const { glUniform1f(Location(name), value); }
+void Shader::Set(const char* name, Vec2 value) const { glUniform2fv(Location(name), 1, &value.x); }
 void Shader::Set(const char* name, Vec3 value) const { glUniform3fv(Location(name), 1, &value.x); }
 void Shader::Set(const char* name, Vec4 value) const { glUniform4fv(Location(name), 1, &value.x); }
 
@@ -104,11 +112,18 @@ void Shader::Set(const char* name, std::span<const Mat4> values) const {
   if (!values.empty()) glUniformMatrix4fv(Location(name), values.size(), GL_FALSE, &values[0][0].x);
 }
 
+Shader::Program& Shader::Current() const {
+  if (!IsPlain) return program;
+  if (!plain) plain.emplace(Program{LinkProgram(vertexSource, PlainFragmentSource)});
+  return *plain;
+}
+
 int Shader::Location(const char* name) const {
-  for (const auto& [known, location] : locations) {
+  Program& current = Current();
+  for (const auto& [known, location] : current.Locations) {
     if (known == name) return location;
   }
-  return locations.emplace_back(name, glGetUniformLocation(program, name)).second;
+  return current.Locations.emplace_back(name, glGetUniformLocation(current.Name, name)).second;
 }
 
 Mesh::Mesh(std::initializer_list<Attribute> layout)
@@ -151,17 +166,18 @@ void Mesh::Draw() const {
 
 std::int64_t Mesh::DrawCallsSoFar() { return drawCalls; }
 
-Texture::Texture(Vec2Int size) : texture(NewHandle<glGenTextures, glDeleteTextures>()), size(size) {
+Texture::Texture(Vec2Int size, int levels)
+    : texture(NewHandle<glGenTextures, glDeleteTextures>()), size(size), levels(levels) {
   Bind();
-  glTexStorage2D(GL_TEXTURE_2D, MipLevels, GL_RGBA8, size.x, size.y);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 void Texture::Write(Vec2Int place, Bitmap bitmap) {
   Bind();
-  for (int level = 0; level < MipLevels; ++level) {
+  for (int level = 0; level < levels; ++level) {
     if (level > 0) bitmap = bitmap.Halved();
     glTexSubImage2D(GL_TEXTURE_2D, level, place.x >> level, place.y >> level, bitmap.Size.x, bitmap.Size.y,
                     GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
@@ -170,27 +186,27 @@ void Texture::Write(Vec2Int place, Bitmap bitmap) {
 
 void Texture::Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
 
-RenderTarget::RenderTarget(Vec2Int size, Edges edges)
+RenderTarget::RenderTarget(Vec2Int size)
     : framebuffer(NewHandle<glGenFramebuffers, glDeleteFramebuffers>()),
-      color(NewHandle<glGenRenderbuffers, glDeleteRenderbuffers>()),
+      color(NewHandle<glGenTextures, glDeleteTextures>()),
       depth(NewHandle<glGenRenderbuffers, glDeleteRenderbuffers>()),
-      size(size),
-      edges(edges) {
+      size(size) {
   const BoundFramebuffer bound(framebuffer, size);
-  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    const int samples = edges == Edges::Smooth ? SmoothSamples : 0;
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-  };
-  attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  BindColors();
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", size.x, size.y));
   }
 }
 
-void RenderTarget::DrawInto(const std::function<void()>& draw) const {
+void RenderTarget::DrawInto(FunctionView<void()> draw) const {
   const BoundFramebuffer bound(framebuffer, size);
   draw();
 }
@@ -201,12 +217,9 @@ void RenderTarget::CopyToCurrent(Vec2Int place) const {
   glBlitFramebuffer(0, 0, size.x, size.y, place.x, place.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void RenderTarget::BindColors() const { glBindTexture(GL_TEXTURE_2D, color); }
+
 Bitmap RenderTarget::ReadPixels() const {
-  if (edges == Edges::Smooth) {
-    const RenderTarget resolved(size, Edges::Hard);
-    resolved.DrawInto([this] { CopyToCurrent(); });
-    return resolved.ReadPixels();
-  }
   Bitmap bitmap(size);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
@@ -226,6 +239,8 @@ void ClearDepth() {
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
 }
+
+void SetViewport(Vec2Int size) { glViewport(0, 0, size.x, size.y); }
 
 void SetScissor(const std::optional<Rect>& pixels) {
   SetSwitch(GL_SCISSOR_TEST, pixels.has_value());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -9,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/FunctionView.h"
 #include "engine/render/Bitmap.h"
 
 /// Thin owners of OpenGL objects. They need a context, so they are made only while something is being drawn:
@@ -56,17 +56,30 @@ class Shader {
 
   /// Sets a uniform of the shader in use. `name` must be a string literal.
   void Set(const char* name, float value) const;
+  void Set(const char* name, Vec2 value) const;
   void Set(const char* name, Vec3 value) const;
   void Set(const char* name, Vec4 value) const;
   void Set(const char* name, const Mat4& value) const { Set(name, std::span(&value, 1)); }
   void Set(const char* name, std::span<const Vec4> values) const;
   void Set(const char* name, std::span<const Mat4> values) const;
 
+  /// For measuring only: while on, every shader keeps its corners but paints plain white, which is the least
+  /// that a pixel can cost.
+  static inline bool IsPlain = false;
+
  private:
+  struct Program {
+    GpuHandle Name;
+    std::vector<std::pair<const char*, int>> Locations;
+  };
+
+  Program& Current() const;
   int Location(const char* name) const;
 
-  GpuHandle program;
-  mutable std::vector<std::pair<const char*, int>> locations;
+  std::string vertexSource;
+  mutable Program program;
+  /// Made when first asked for.
+  mutable std::optional<Program> plain;
 };
 
 /// The type of one member of a vertex. `Bytes4` is a `Pixel`, which the shader sees from 0 to 1.
@@ -107,7 +120,8 @@ class Texture {
   /// Places and sizes that are multiples of this fall on whole pixels at every level.
   static constexpr int Alignment = 1 << (MipLevels - 1);
 
-  explicit Texture(Vec2Int size);
+  /// A texture that is only ever read at its full size needs one level.
+  explicit Texture(Vec2Int size, int levels = MipLevels);
 
   /// Fills a part at every level. The place and the size must be aligned.
   void Write(Vec2Int place, Bitmap bitmap);
@@ -117,20 +131,21 @@ class Texture {
  private:
   GpuHandle texture;
   Vec2Int size;
+  int levels;
 };
 
-enum class Edges { Hard, Smooth };
-
-/// Colour and depth to draw into, off screen.
+/// Colour and depth to draw into, off screen. The colours are also a smoothly filtered texture.
 class RenderTarget {
  public:
-  RenderTarget(Vec2Int size, Edges edges);
+  explicit RenderTarget(Vec2Int size);
 
   /// Runs `draw` with this as the target and then goes back to the previous one, even in the middle of a
   /// frame.
-  void DrawInto(const std::function<void()>& draw) const;
-  /// Copies the colours to the current target. Only a target with hard edges can go to another `place`.
+  void DrawInto(FunctionView<void()> draw) const;
+  /// Copies the colours to the current target, at `place`.
   void CopyToCurrent(Vec2Int place = {}) const;
+  /// Binds the colours as the texture to draw with.
+  void BindColors() const;
   Bitmap ReadPixels() const;
   Vec2Int Size() const { return size; }
 
@@ -139,12 +154,14 @@ class RenderTarget {
   GpuHandle color;
   GpuHandle depth;
   Vec2Int size;
-  Edges edges;
 };
 
 /// These clear the current target.
 void ClearColor(Color color);
 void ClearDepth();
+
+/// Draws into that much of the current target, from its bottom-left corner.
+void SetViewport(Vec2Int size);
 
 /// Limits drawing to that part of the target; with none, lifts the limit.
 void SetScissor(const std::optional<Rect>& pixels);

@@ -5,7 +5,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/EdgeQuality.h"
+#include "engine/render/EdgeSmoother.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/SceneObject.h"
 
@@ -19,11 +19,13 @@ float SortKey(DrawQueue queue, float distance) {
 
 }  // namespace
 
-/// Sprites and text bring their own soft edges, so only the cameras that show solids pay for `World`'s.
+/// Sprites and text bring their own soft edges, so only the cameras that show solids draw into `World`, whose
+/// edges are smoothed on the way to the screen.
 struct Renderer::Graphics {
   Batcher Batch;
-  EdgeQuality Quality;
+  EdgeSmoother Smoother;
   std::optional<RenderTarget> World;
+  /// For screenshots, and for a window with bars; made when first needed.
   std::optional<RenderTarget> Screen;
 };
 
@@ -32,51 +34,72 @@ Renderer::~Renderer() = default;
 
 void Renderer::PresentFrame() {
   Platform& platform = Platform::Get();
-  if (!platform.HasWindow()) return;
-  DrawScreen();
+  if (!platform.IsFrameDrawn()) return;
+  PrepareGraphics();
   ClearColor(Color::Black);
-  graphics->Screen->CopyToCurrent(platform.ScreenOrigin());
+  if (const Vec2Int origin = platform.ScreenOrigin(); origin == Vec2Int(0)) {
+    SetViewport(platform.ScreenSize());
+    DrawScreen();
+  } else {
+    ScreenTarget().DrawInto([this] { DrawScreen(); });
+    ScreenTarget().CopyToCurrent(origin);
+  }
   platform.PresentFrame();
-  graphics->Quality.NoteFrame(UnscaledFrameTime());
 }
 
 Bitmap Renderer::Capture() {
-  DrawScreen();
-  return graphics->Screen->ReadPixels();
+  PrepareGraphics();
+  ScreenTarget().DrawInto([this] { DrawScreen(); });
+  return ScreenTarget().ReadPixels();
 }
 
 void Renderer::SaveScreenshot(const std::filesystem::path& pngFile) { Capture().WritePng(pngFile); }
 
 void Renderer::DrawScreen() {
-  PrepareGraphics();
   SortCameras();
-  auto firstOverlay =
-      graphics->Quality.Affordable() == Edges::Smooth ? sortedCameras.end() : sortedCameras.begin();
+  const std::int64_t callsBefore = Mesh::DrawCallsSoFar();
+  IsPlain ? DrawPlainly() : DrawSmoothly();
+  drawCallCount = static_cast<int>(Mesh::DrawCallsSoFar() - callsBefore);
+}
+
+void Renderer::DrawSmoothly() {
+  auto firstOverlay = sortedCameras.end();
   while (firstOverlay != sortedCameras.begin() && !SeesSolids(**std::prev(firstOverlay))) --firstOverlay;
   const std::span worldCameras(sortedCameras.begin(), firstOverlay);
-  const std::span overlayCameras(firstOverlay, sortedCameras.end());
-
-  const std::int64_t callsBefore = Mesh::DrawCallsSoFar();
-  if (!worldCameras.empty()) {
+  if (worldCameras.empty()) {
+    ClearColor(Color::Black);
+  } else {
     graphics->World->DrawInto([&] {
       if (!worldCameras.front()->Background) ClearColor(Color::Black);
       for (const Camera* camera : worldCameras) DrawCamera(*camera);
     });
+    graphics->Smoother.Draw(*graphics->World);
   }
-  graphics->Screen->DrawInto([&] {
-    worldCameras.empty() ? ClearColor(Color::Black) : graphics->World->CopyToCurrent();
-    for (const Camera* camera : overlayCameras) DrawCamera(*camera);
+  for (const Camera* camera : std::span(firstOverlay, sortedCameras.end())) DrawCamera(*camera);
+}
+
+/// Without a pass over the screen, and into a picture that nobody sees.
+void Renderer::DrawPlainly() {
+  Shader::IsPlain = true;
+  graphics->World->DrawInto([&] {
+    ClearColor(Color::Black);
+    for (const Camera* camera : sortedCameras) DrawCamera(*camera);
   });
-  drawCallCount = static_cast<int>(Mesh::DrawCallsSoFar() - callsBefore);
+  Shader::IsPlain = false;
 }
 
 void Renderer::PrepareGraphics() {
   Platform::Get().RequireGraphics();
   if (!graphics) graphics = std::make_unique<Graphics>();
   const Vec2Int size = Platform::Get().ScreenSize();
-  if (graphics->Screen && graphics->Screen->Size() == size) return;
-  graphics->World.emplace(size, Edges::Smooth);
-  graphics->Screen.emplace(size, Edges::Hard);
+  if (graphics->World && graphics->World->Size() == size) return;
+  graphics->World.emplace(size);
+  graphics->Screen.reset();
+}
+
+const RenderTarget& Renderer::ScreenTarget() {
+  if (!graphics->Screen) graphics->Screen.emplace(graphics->World->Size());
+  return *graphics->Screen;
 }
 
 void Renderer::SortCameras() {

@@ -13,6 +13,7 @@ namespace engine {
 
 struct Bitmap;
 class Camera;
+class RenderTarget;
 class Drawable;
 class Lighting;
 class TypeRegistry;
@@ -33,6 +34,10 @@ class Renderer final : public Module<Renderer> {
   /// Of the frame that was drawn last.
   int DrawCallCount() const { return drawCallCount; }
 
+  /// For measuring only: draws the same calls and triangles, but plain white and into one target, which is
+  /// the least that the device can do for the frame.
+  bool IsPlain = false;
+
   Roster<Camera> Cameras;
   Roster<Drawable> Drawables;
   Roster<Lighting> Lightings;
@@ -49,7 +54,10 @@ class Renderer final : public Module<Renderer> {
   };
 
   void DrawScreen();
+  void DrawSmoothly();
+  void DrawPlainly();
   void PrepareGraphics();
+  const RenderTarget& ScreenTarget();
   void SortCameras();
   bool SeesSolids(const Camera& camera);
   void DrawCamera(const Camera& camera);

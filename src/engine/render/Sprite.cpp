@@ -12,8 +12,19 @@ std::unique_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
   return sprite;
 }
 
+namespace {
+
+/// Smaller pictures, such as icons, may be drawn larger than the screen's share, as effects in the world are.
+constexpr int SmallestReducible = 256;
+
+}  // namespace
+
 const Sprite::Placement& Sprite::Placed() const {
-  if (!placement) placement = SpriteAtlas::Get().Pack(painter());
+  SpriteAtlas& atlas = SpriteAtlas::Get();
+  if (placement && packedGeneration == atlas.Generation()) return *placement;
+  const bool isReducible = !name.empty() && std::min(size.x, size.y) >= SmallestReducible;
+  placement = atlas.Pack(painter(), isReducible);
+  packedGeneration = atlas.Generation();
   return *placement;
 }
 

@@ -54,6 +54,8 @@ class Sprite {
   SpriteBorder border;
   Painter painter;
   mutable std::optional<Placement> placement;
+  /// That of the atlas when the sprite was packed.
+  mutable int packedGeneration = 0;
 };
 
 }  // namespace engine

@@ -5,9 +5,11 @@
 namespace engine {
 namespace {
 
-constexpr int PageSize = 4096;
+constexpr int PageSize = 2048;
 /// A larger sprite would waste most of a shelf, so it gets a texture of its own.
 constexpr int LargestShelved = 1024;
+/// A drawing share this much above a half still reads the level below the full size.
+constexpr float HalfShare = 0.515f;
 /// One pixel at the smallest level.
 constexpr int Margin = Texture::Alignment;
 
@@ -42,7 +44,19 @@ SpriteBorder SpriteAtlas::BorderOf(const std::string& name) {
   return {left, top, right, bottom};
 }
 
-Sprite::Placement SpriteAtlas::Pack(const Bitmap& bitmap) {
+void SpriteAtlas::SetDrawingScale(float share) {
+  const bool halves = share <= HalfShare;
+  if (halves == keepsHalves) return;
+  keepsHalves = halves;
+  if (halves || textures.empty()) return;
+  textures.clear();
+  shelves.clear();
+  openPage = nullptr;
+  ++generation;
+}
+
+Sprite::Placement SpriteAtlas::Pack(Bitmap bitmap, bool isReducible) {
+  if (isReducible && keepsHalves) bitmap = bitmap.Halved();
   Bitmap cell = WithMargin(bitmap);
   Texture* page = nullptr;
   Vec2Int place;

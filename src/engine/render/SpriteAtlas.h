@@ -20,6 +20,14 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
     sources.emplace_back(std::move(prefix), std::move(source));
   }
 
+  /// The most that pictures are drawn at, as a share of their size. At a half or less, which a screen half
+  /// the reference size gives, a large picture is kept at half its size: that is the level of detail that
+  /// drawing reads anyway. A larger share drops whatever was kept smaller, to be packed anew.
+  void SetDrawingScale(float share);
+
+  /// Grows whenever the atlas is dropped.
+  int Generation() const { return generation; }
+
  private:
   friend class Sprite;
 
@@ -32,7 +40,8 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
 
   std::unique_ptr<Sprite> MakeSprite(const std::string& name) const;
   SpriteBorder BorderOf(const std::string& name);
-  Sprite::Placement Pack(const Bitmap& bitmap);
+  /// A picture that `isReducible` may be kept at half its size.
+  Sprite::Placement Pack(Bitmap bitmap, bool isReducible);
   Shelf& ShelfFor(Vec2Int cell);
 
   std::vector<std::pair<std::string, Source>> sources;
@@ -41,6 +50,8 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
   std::vector<Shelf> shelves;
   Texture* openPage = nullptr;
   int openPageUsedHeight = 0;
+  bool keepsHalves = false;
+  int generation = 0;
 };
 
 }  // namespace engine

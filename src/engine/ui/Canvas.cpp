@@ -78,9 +78,14 @@ void Canvas::Refresh() {
   }
 }
 
+float Canvas::PixelsPerUnit() {
+  const Vec2 screen = glm::max(Platform::Get().ScreenSize(), 1);
+  return std::min(screen.x / ReferenceSize.x, screen.y / ReferenceSize.y);
+}
+
 void Canvas::FitToScreen() {
   const Vec2 screen = glm::max(Platform::Get().ScreenSize(), 1);
-  const float pixelsPerUnit = std::min(screen.x / ReferenceSize.x, screen.y / ReferenceSize.y);
+  const float pixelsPerUnit = PixelsPerUnit();
   const Vec2 size = screen / pixelsPerUnit;
   if (size != Rectangle().Size()) Rectangle().SetSize(size);
 

@@ -21,6 +21,8 @@ class Canvas final : public UiElement {
 
   /// A screen canvas is at least this large, and grows along one axis to take the shape of the screen.
   static constexpr Vec2 ReferenceSize{1080, 1920};
+  /// The screen pixels of one unit of a screen canvas.
+  static float PixelsPerUnit();
 
   bool IsRoot() const { return Outer() == nullptr; }
   /// Whether its subtree is drawn by itself, and not as a part of the canvas around it.

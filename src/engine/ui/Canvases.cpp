@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -26,7 +27,7 @@ void ApplyInfluences(const SceneObject& object, UiState& state) {
   });
 }
 
-void WalkSubtree(const SceneObject& object, const UiState& state, const Canvases::Visitor& visit) {
+void WalkSubtree(const SceneObject& object, const UiState& state, Canvases::Visitor visit) {
   ForEachComponent(object, [&](Component& component) {
     if (component.IsRunning()) visit(component, state);
   });
@@ -51,6 +52,8 @@ std::tuple<float, int, float> DrawingOrder(const Canvas& canvas) {
 }  // namespace
 
 void Canvases::UpdateLayout() {
+  // Pictures are made for the reference size, and drawn at the screen's share of it.
+  SpriteAtlas::Get().SetDrawingScale(Canvas::PixelsPerUnit());
   canvases.ForEach([](Canvas& canvas) { canvas.Refresh(); });
   for (int round = 0; round < MaxLayoutRounds && !pending.empty(); ++round) ArrangePending();
 }
@@ -93,7 +96,7 @@ const std::vector<PlacedElement>& Canvases::Collect() {
   return placed;
 }
 
-void Canvases::Walk(const Canvas& canvas, const Visitor& visit) {
+void Canvases::Walk(const Canvas& canvas, Visitor visit) {
   WalkSubtree(canvas.Object(), StateOf(canvas.Object()), visit);
 }
 

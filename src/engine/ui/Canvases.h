@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "engine/base/FunctionView.h"
 #include "engine/base/Module.h"
 #include "engine/scene/Roster.h"
 #include "engine/ui/UiElement.h"
@@ -29,9 +29,9 @@ class Canvases final : public Module<Canvases> {
   /// Every running element under a canvas, from back to front. The list holds until the next call.
   const std::vector<PlacedElement>& Collect();
 
-  using Visitor = std::function<void(Component&, const UiState&)>;
+  using Visitor = FunctionView<void(Component&, const UiState&)>;
   /// Visits the running components that are drawn together with `canvas`, from back to front.
-  static void Walk(const Canvas& canvas, const Visitor& visit);
+  static void Walk(const Canvas& canvas, Visitor visit);
   /// What the object inherits, its own elements included.
   static UiState StateOf(const SceneObject& object);
 

@@ -26,17 +26,24 @@ Rect FilledShares(FillOrigin origin, float amount) {
 }
 
 /// The fan that a radial fill shows, in shares of the image.
-std::vector<Vec2> FilledSector(FillOrigin origin, float amount) {
-  std::vector<Vec2> corners{Vec2(0.5f)};
+/// The middle, the start, the corners passed and the end, in a list that a frame can afford.
+struct Sector {
+  std::array<Vec2, 7> Corners;
+  std::size_t Count = 0;
+};
+
+Sector FilledSector(FillOrigin origin, float amount) {
+  Sector sector{{Vec2(0.5f)}, 1};
   const auto addEdgePoint = [&](float turns) {
     const float angle = glm::radians(origin == FillOrigin::Clockwise ? 360 * turns : -360 * turns);
     const Vec2 direction(std::sin(angle), std::cos(angle));
-    corners.push_back(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
+    sector.Corners.at(sector.Count++) =
+        0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
   };
   addEdgePoint(0);
   for (float corner = 0.125f; corner < amount; corner += 0.25f) addEdgePoint(corner);
   addEdgePoint(amount);
-  return corners;
+  return sector;
 }
 
 void PaintNineSlice(const Image& image, const Rect& area, Painter& painter) {
@@ -88,7 +95,9 @@ void Image::Paint(Painter& painter) const {
 
   const Rect shown = FilledShares(FillFrom, amount);
   if (amount < 1 && (FillFrom == FillOrigin::Clockwise || FillFrom == FillOrigin::Anticlockwise)) {
-    painter.AddFan(Sprite, area, Color, painter.SpritePaint(IsGrey), uv, FilledSector(FillFrom, amount));
+    const Sector sector = FilledSector(FillFrom, amount);
+    painter.AddFan(Sprite, area, Color, painter.SpritePaint(IsGrey), uv,
+                   std::span(sector.Corners).first(sector.Count));
   } else if (Sprite && Mode == ImageMode::Tiled) {
     PaintTiles(*this, PartOf(area, shown), painter);
   } else if (Sprite && Mode == ImageMode::Stretch && Sprite->Border() != SpriteBorder()) {

@@ -77,6 +77,7 @@
 #include "presentation/music/MusicAndAmbientSystem.h"
 #include "presentation/popups/PopupTextSystem.h"
 #include "presentation/sound/SoundSystem.h"
+#include "ui/hud/IdlePaceSystem.h"
 #include "ui/hud/MainGameplayUiFlowSystem.h"
 #include "ui/hud/UndeadGameplayUiFlowSystem.h"
 #include "ui/narrative/NarrativeSystem.h"
@@ -173,6 +174,7 @@ void MainGameplayEcsSystemsProvider::FillUpdateSystems(EcsSystems& systems) cons
   systems.Add<EmojiIndicatorSystem>();
   systems.Add<PopupTextSystem>();
   systems.Add<MainGameplayUiFlowSystem>();
+  systems.Add<IdlePaceSystem>();
   AddClosingSystems(systems);
 }
 

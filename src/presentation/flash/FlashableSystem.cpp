@@ -15,8 +15,13 @@ void StopFlashes(EcsFilter& filter) {
 void FlashableSystem::Run(EcsSystems&) {
   for (int entity : *startRequests) {
     auto& flashable = GetComponent<Flashable>(entity);
-    flashable.FlashSequence.CompleteAndKill();
-    flashable.FlashSequence = CreateFlash(flashable);
+    // Every hit of a battle flashes, so the sequence is made once and played again.
+    if (flashable.FlashSequence) {
+      flashable.FlashSequence.Complete();
+      flashable.FlashSequence.Restart();
+    } else {
+      flashable.FlashSequence = CreateFlash(flashable).Kept();
+    }
     RemoveComponent<StartFlashingRequest>(entity);
   }
   StopFlashes(*stopRequests);

@@ -2,7 +2,6 @@
 
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
-#include "engine/render/EdgeQuality.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
@@ -110,24 +109,68 @@ TEST_F(RendererTest, ClipsNestAndEnd) {
   ExpectColorAt({-45, -45}, Green);
 }
 
-TEST_F(RendererTest, SolidsGetSmoothEdges) {
+TEST_F(RendererTest, SolidsGetSmoothEdgesAndKeepTheirFlatColours) {
+  // A red slope that rises a pixel every four across the blue background.
   AddSketch([](Batcher& batch) {
-    batch.AddRect(nullptr, {}, {{-50, -50}, {0.5f, 50}}, Red);
+    const BatchVertex corners[] = {
+        {{-50, -50, 0}, {}, Red}, {{-50, -10, 0}, {}, Red}, {{50, 15, 0}, {}, Red}, {{50, -50, 0}, {}, Red}};
+    batch.AddFan(nullptr, corners);
   }).Queue = DrawQueue::Opaque;
-  EXPECT_NEAR(Renderer::Get().Capture().At(50, 50).r, 128, 2);
+  const Bitmap picture = Renderer::Get().Capture();
+  const auto at = [&](int x, int y) { return picture.At(50 + x, 49 - y); };
+  int blendedColumns = 0;
+  for (int x = -40; x < 40; ++x) {
+    const int edge = static_cast<int>(std::floor(-10 + (x + 50.5f) / 4));
+    EXPECT_EQ(at(x, edge - 3), ToPixel(Red)) << x;
+    EXPECT_EQ(at(x, edge + 3), ToPixel(Blue)) << x;
+    bool isBlended = false;
+    for (int y = edge - 1; y <= edge + 1; ++y) isBlended |= at(x, y).r > 25 && at(x, y).b > 25;
+    blendedColumns += isBlended;
+  }
+  EXPECT_GT(blendedColumns, 60);
 }
 
-TEST(EdgeQualityTest, OnlyLastingSlownessCostsTheSmoothEdgesAndOnlyAmpleSpeedBringsThemBack) {
-  EdgeQuality quality;
-  const auto after = [&](int frames, float frameTime) {
-    for (int i = 0; i < frames; ++i) quality.NoteFrame(frameTime);
-    return quality.Affordable();
+TEST_F(RendererTest, AHeadlessDeviceDrawsTheFramesThatItIsAskedToAndAPlainFrameMakesTheSameCalls) {
+  AddFill(Red, 1).Queue = DrawQueue::Opaque;
+  AddFill(Green, 2);
+  const auto drawsNextFrame = [&] {
+    const std::int64_t before = Mesh::DrawCallsSoFar();
+    RunFrames(1);
+    return Mesh::DrawCallsSoFar() > before;
   };
-  EXPECT_EQ(after(600, 1.0f / 40), Edges::Smooth);
-  EXPECT_EQ(after(2, 3), Edges::Smooth);
-  EXPECT_EQ(after(100, 1.0f / 20), Edges::Hard);
-  EXPECT_EQ(after(600, 1.0f / 40), Edges::Hard);
-  EXPECT_EQ(after(900, 1.0f / 60), Edges::Smooth);
+  EXPECT_FALSE(drawsNextFrame());
+  platform.Settings.FramesPerDrawing = 2;
+  const std::vector drawn{drawsNextFrame(), drawsNextFrame(), drawsNextFrame(), drawsNextFrame()};
+  EXPECT_THAT(drawn, testing::AnyOf(testing::ElementsAre(true, false, true, false),
+                                    testing::ElementsAre(false, true, false, true)));
+  const int shippedCalls = Renderer::Get().DrawCallCount();
+  EXPECT_GT(shippedCalls, 0);
+
+  Renderer::Get().IsPlain = true;
+  platform.Settings.FramesPerDrawing = 1;
+  EXPECT_TRUE(drawsNextFrame());
+  // All but the pass that smooths the edges.
+  EXPECT_EQ(Renderer::Get().DrawCallCount(), shippedCalls - 1);
+}
+
+TEST_F(RendererTest, ALargePictureIsKeptAtHalfSizeForASmallScreenAndPackedAnewForALargeOne) {
+  Bitmap stripes({256, 256});
+  for (int i = 0; i < 256 * 256; ++i) stripes.Pixels[i] = ToPixel(i % 2 == 0 ? Color::Black : Color::White);
+  std::filesystem::create_directories(folder.Path / "pictures");
+  stripes.WritePng(folder.Path / "pictures/Stripes.png");
+  const Sprite& picture = LoadAsset<Sprite>("Stripes");
+  AddSketch([&](Batcher& batch) { batch.AddRect(&picture, {}, {Vec2(-128), Vec2(128)}, Color::White); });
+  // Drawn pixel for pixel, which no screen canvas of that screen does.
+  const auto contrastOn = [&](Vec2Int screen) {
+    platform.Settings.ScreenSize = screen;
+    camera.OrthographicSize = static_cast<float>(screen.y) / 2;
+    RunFrames(1);
+    const Bitmap shot = Renderer::Get().Capture();
+    return std::abs(shot.At(screen.x / 2, screen.y / 2).r - shot.At(screen.x / 2 + 1, screen.y / 2).r);
+  };
+  EXPECT_LT(contrastOn({540, 960}), 30);
+  EXPECT_GT(contrastOn({1080, 1920}), 220);
+  EXPECT_GT(contrastOn({540, 960}), 220);
 }
 
 TEST_F(RendererTest, WhatIsOutOfSightIsNotDrawn) {

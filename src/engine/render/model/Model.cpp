@@ -55,7 +55,8 @@ const Mesh& Model::MeshIn(const std::string& palette) const {
 const Texture* Model::GroundShadows(Vec3 toSun) const {
   if (!shadows && script.ShadowReach > 0) {
     Bitmap picture = Geometry("").GroundShadows(toSun, script.ShadowReach);
-    shadows.emplace(picture.Size);
+    // The ground reads them at full size only.
+    shadows.emplace(picture.Size, 1);
     shadows->Write({}, std::move(picture));
   }
   return shadows ? &*shadows : nullptr;

@@ -81,7 +81,7 @@ Bitmap Portrait::Paint(const std::string& folder) const {
                   Rotation * Vec3(extent.Center(), -EyeDistance), Rotation, Size * Oversampling, Light};
   view.Light.ToSun = Normalized(Light.ToSun);
 
-  const RenderTarget target(view.Size, Edges::Hard);
+  const RenderTarget target(view.Size);
   target.DrawInto([&] {
     ClearColor(Color::Clear);
     ClearDepth();

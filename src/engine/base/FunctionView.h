@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+
+template <class Signature>
+class FunctionView;
+
+/// A callable borrowed for the length of a call, such as a lambda handed down: unlike a `std::function` it
+/// never allocates, whatever the lambda holds.
+template <class Result, class... Args>
+class FunctionView<Result(Args...)> {
+ public:
+  template <class Callable>
+  requires(!std::is_same_v<std::remove_cvref_t<Callable>, FunctionView> &&
+           std::is_invocable_r_v<Result, Callable&, Args...>)
+      FunctionView(Callable&& callable)  // NOLINT(google-explicit-constructor): it stands for the callable.
+      : target(const_cast<void*>(static_cast<const void*>(std::addressof(callable)))),
+        call([](void* borrowed, Args... args) -> Result {
+          return (*static_cast<std::remove_reference_t<Callable>*>(borrowed))(std::forward<Args>(args)...);
+        }) {}
+
+  Result operator()(Args... args) const { return call(target, std::forward<Args>(args)...); }
+
+ private:
+  void* target;
+  Result (*call)(void*, Args...);
+};
+
+}  // namespace engine
