@@ -48,13 +48,18 @@ TEST_F(ArmyLongTest, AMixedArmyBeatsTheSameFoodSpentOnOneType) {
   // Each of these armies costs 45 food.
   for (const Army& plain : {Army{15, 0, 0}, Army{0, 9, 0}, Army{0, 0, 5}}) {
     int wins = 0;
+    std::string lost;
     for (int era = 0; era < 18; ++era) {
       Save().TimelineIndex = era / 6;
       Save().PlayerEraIndex = Save().EnemyEraIndex = era % 6;
-      wins += Beats({4, 3, 2}, plain);
+      if (Beats({4, 3, 2}, plain)) {
+        ++wins;
+      } else {
+        lost += fmt::format(" {}", PlayerEra().EraId);
+      }
     }
     // Critical hits turn a battle now and then.
-    EXPECT_GE(wins, 14) << testing::PrintToString(plain);
+    EXPECT_GE(wins, 14) << testing::PrintToString(plain) << " loses in" << lost;
   }
 }
 

@@ -46,7 +46,11 @@ TEST_F(WholeGameLongTest, ANewcomerCrossesTheFirstUniverseAtTheIntendedPaceAndWi
   ASSERT_NE(dungeonFight, battles.end());
   EXPECT_TRUE(dungeonFight->IsWon);
   EXPECT_GT(battles[1].Purchases, 0);
-  EXPECT_LT(std::ranges::find_if(battles, &BattleRecord::IsWon) - battles.begin(), 4);
+  EXPECT_TRUE(battles[0].IsWon) << "the guide's battle";
+  const auto isWonOverSecondEnemy = [](const BattleRecord& battle) {
+    return battle.IsWon && battle.EnemyEra == EraId::Era1_2;
+  };
+  EXPECT_LE(std::ranges::find_if(battles, isWonOverSecondEnemy) - battles.begin(), 3);
 
   double eraStart = 0;
   for (auto battle = battles.begin(); battle != dungeonFight; ++battle) {

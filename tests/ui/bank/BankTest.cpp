@@ -66,7 +66,7 @@ class BankTest : public PublisherTest {
 };
 
 TEST_F(BankTest, ACardFromAChestIsUpgradedAndStrengthensTheNextBattle) {
-  StartWith(80);
+  StartWith(40);
   const double plainHealth = HealthOfARecruit();
   ASSERT_GT(plainHealth, 0);
 
@@ -136,18 +136,18 @@ TEST_F(BankTest, AGiftShowsItsTimerAcrossARestartAndComesBackWithTheClock) {
   EXPECT_TRUE(HasBadge("BankTab"));
   Press("BankTab");
   Press("HardCurrency1");
-  EXPECT_EQ(Stock(Gem), 20);
-  EXPECT_TRUE(Shows("07:59:59"));
+  EXPECT_EQ(Stock(Gem), 40);
+  EXPECT_TRUE(Shows("00:23:59"));
   EXPECT_FALSE(CanTap("HardCurrency1"));
 
-  player.MoveClock(3);
+  player.MoveClock(0.2);
   Restart();
   Press("BankTab");
-  EXPECT_TRUE(Shows("04:59:"));
-  player.MoveClock(5);
+  EXPECT_TRUE(Shows("00:11:"));
+  player.MoveClock(0.3);
   player.PauseAndResume();
   Press("HardCurrency1");
-  EXPECT_EQ(Stock(Gem), 40);
+  EXPECT_EQ(Stock(Gem), 80);
 }
 
 TEST_F(BankTest, AFailedPurchaseReleasesTheCounterAndAWatchedAdPays) {
