@@ -1,5 +1,6 @@
 #include "BareCrowd.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <unordered_map>
@@ -116,8 +117,14 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 }  // namespace
 
 struct BareCrowd::Parts {
+  /// Solves as the game's own world does.
   Parts() {
-    World.setGravity({0, 0, 0});
+    const btDiscreteDynamicsWorld& game = engine::Physics::Get().Simulation();
+    World.setGravity(game.getGravity());
+    World.getSolverInfo() = game.getSolverInfo();
+    // Bullet reads this one through a getter that is not const.
+    auto& islands = const_cast<btSimulationIslandManager&>(*game.getSimulationIslandManager());
+    World.getSimulationIslandManager()->setSplitIslands(islands.getSplitIslands());
     World.getPairCache()->setOverlapFilterCallback(&Filter);
     Dispatcher.setDispatcherFlags(Dispatcher.getDispatcherFlags() |
                                   btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);

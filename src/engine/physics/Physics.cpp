@@ -16,7 +16,7 @@ constexpr float TouchDistance = 0.01f;
 
 struct PairFilter final : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-    return SimulatedShape::Of(*a).CanMeet(SimulatedShape::Of(*b));
+    return SimulatedShape::CanMeet(*a, *b);
   }
 };
 
@@ -81,7 +81,10 @@ void Physics::Step() {
 void Physics::NoteTouches() {
   for (int i = 0; i < parts->Dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *parts->Dispatcher.getManifoldByIndexInternal(i);
-    if (!IsTouching(manifold)) continue;
+    // Most pairs are of bodies that nobody listens to.
+    const bool isHeard = SimulatedShape::IsListening(*manifold.getBody0()) ||
+                         SimulatedShape::IsListening(*manifold.getBody1());
+    if (!isHeard || !IsTouching(manifold)) continue;
     Collider& first = SimulatedShape::Of(*manifold.getBody0()).Owner;
     Collider& second = SimulatedShape::Of(*manifold.getBody1()).Owner;
     first.NoteTouch(second);

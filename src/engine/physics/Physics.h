@@ -41,6 +41,9 @@ class Physics final : public Module<Physics> {
     colliders.ForEach(visit);
   }
 
+  /// The simulation as the game has set it up, for a tool that replays its bodies in a world of its own.
+  const btDiscreteDynamicsWorld& Simulation() const { return *world; }
+
   /// In radians a second.
   float MaxAngularSpeed = 7;
 

@@ -28,7 +28,7 @@ void SimulatedShape::Enter(btDiscreteDynamicsWorld& world) {
   body.setLinearVelocity({0, 0, 0});
   body.setAngularVelocity({0, 0, 0});
   body.setCenterOfMassTransform(TransformAt(position));
-  world.addRigidBody(&body);
+  world.addRigidBody(&body, FilterGroup(), FilterMask());
   body.forceActivationState(DISABLE_DEACTIVATION);
 }
 
@@ -48,11 +48,26 @@ void SimulatedShape::ApplyMass() {
 
 bool SimulatedShape::IsDynamic() const { return driver && !driver->isKinematic; }
 
-bool SimulatedShape::CanMeet(const SimulatedShape& other) const {
-  const bool isOverlap = Owner.isTrigger != other.Owner.isTrigger;
-  const bool isCollision = !Owner.isTrigger && !other.Owner.isTrigger && (IsDynamic() || other.IsDynamic());
-  return (isOverlap || isCollision) && Owner.collidesWith.Contains(other.Owner.Object().Layer) &&
-         other.Owner.collidesWith.Contains(Owner.Object().Layer);
+bool SimulatedShape::CanMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+  const auto& first = *static_cast<const btCollisionObject*>(a.m_clientObject);
+  const auto& second = *static_cast<const btCollisionObject*>(b.m_clientObject);
+  const bool isFirstTrigger = !first.hasContactResponse(), isSecondTrigger = !second.hasContactResponse();
+  const bool isOverlap = isFirstTrigger != isSecondTrigger;
+  const bool isCollision = !isFirstTrigger && !isSecondTrigger &&
+                           (!first.isStaticOrKinematicObject() || !second.isStaticOrKinematicObject());
+  return (isOverlap || isCollision) && (a.m_collisionFilterGroup & b.m_collisionFilterMask) &&
+         (b.m_collisionFilterGroup & a.m_collisionFilterMask);
+}
+
+int SimulatedShape::FilterGroup() const { return static_cast<int>(LayerMask::Of(Owner.Object().Layer).Bits); }
+
+int SimulatedShape::FilterMask() const { return static_cast<int>(Owner.collidesWith.Bits); }
+
+void SimulatedShape::NoteFilter() {
+  btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+  proxy.m_collisionFilterGroup = FilterGroup();
+  proxy.m_collisionFilterMask = FilterMask();
+  body.setUserIndex(Owner.Contacted.SubscriberCount() > 0 ? 1 : 0);
 }
 
 bool SimulatedShape::Contains(const btVector3& worldPoint) const {
@@ -76,6 +91,7 @@ void SimulatedShape::FollowObject() {
 }
 
 void SimulatedShape::BeforeStep() {
+  NoteFilter();
   FollowObject();
   previousPosition = position;
   const btTransform start = TransformAt(position);

@@ -30,8 +30,13 @@ struct SimulatedShape {
   void Reshape();
   void ApplyMass();
 
+  /// Whether the body is a collider that the game reports contacts of.
+  static bool IsListening(const btCollisionObject& object) { return object.getUserIndex() != 0; }
+
   bool IsDynamic() const;
-  bool CanMeet(const SimulatedShape& other) const;
+  /// Whether two shapes' pair is worth finding, from their proxies and bodies alone, which the broadphase has
+  /// at hand: in a moving crowd it asks about most pairs of neighbours in every step.
+  static bool CanMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b);
   bool Contains(const btVector3& worldPoint) const;
   Vec3 Position() const;
 
@@ -43,6 +48,11 @@ struct SimulatedShape {
   Collider& Owner;
 
  private:
+  /// The collider's layer and the layers it meets, as bits of the broadphase proxy.
+  int FilterGroup() const;
+  int FilterMask() const;
+  /// Copies those, and whether the collider reports contacts, into the simulation.
+  void NoteFilter();
   /// Takes over a position that the game gave the object.
   void FollowObject();
   btTransform TransformAt(Vec3 objectPosition) const;

@@ -82,6 +82,29 @@ TEST_F(PhysicsTest, ATriggerReportsWithoutBlockingAndAfreshWhenReused) {
   EXPECT_GT(walker.Position().x, 3.8f);
 }
 
+TEST_F(PhysicsTest, BodiesMeetOnlyWhenEachListsTheOthersLayerAsItIsWhenTheyMeet) {
+  Build(
+      R"({"Position": [3, 1, 0], "Components": {"BoxCollider": {"size": [1, 2, 10], "collidesWith": ["Buildings"]}}})");
+  const auto walkerIn = [&](float z, std::string_view layer) -> PhysicsBody& {
+    PhysicsBody& walker = Walker(0);
+    walker.Object().SetPosition({0, 0, z});
+    walker.Object().Layer = Layer::Named(layer);
+    return walker;
+  };
+  PhysicsBody& stranger = walkerIn(-2, "Default");
+  PhysicsBody& builder = walkerIn(0, "Buildings");
+  PhysicsBody& convert = walkerIn(2, "Default");
+  RunFrames(1);
+  convert.Object().Layer = Layer::Named("Buildings");
+  for (int i = 0; i < 90; ++i) {
+    for (PhysicsBody* walker : {&stranger, &builder, &convert}) walker->SetVelocity({3, 0, 0});
+    RunFrames(1);
+  }
+  EXPECT_GT(stranger.Position().x, 4);
+  EXPECT_NEAR(builder.Position().x, 2, 0.05f);
+  EXPECT_NEAR(convert.Position().x, 2, 0.05f);
+}
+
 TEST_F(PhysicsTest, ARayFindsTheNearestColliderOfItsLayersButNotTheOneItStartsIn) {
   Walker(0);
   PhysicsBody& near = Walker(3);
