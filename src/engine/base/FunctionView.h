@@ -17,7 +17,9 @@ class FunctionView<Result(Args...)> {
   template <class Callable>
   requires(!std::is_same_v<std::remove_cvref_t<Callable>, FunctionView> &&
            std::is_invocable_r_v<Result, Callable&, Args...>)
-      FunctionView(Callable&& callable)  // NOLINT(google-explicit-constructor): it stands for the callable.
+      // It stands for the callable, and the constraint keeps it from standing in for a copy.
+      // NOLINTNEXTLINE(google-explicit-constructor,bugprone-forwarding-reference-overload)
+      FunctionView(Callable&& callable)
       : target(const_cast<void*>(static_cast<const void*>(std::addressof(callable)))),
         call([](void* borrowed, Args... args) -> Result {
           return (*static_cast<std::remove_reference_t<Callable>*>(borrowed))(std::forward<Args>(args)...);
