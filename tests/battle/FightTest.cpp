@@ -51,7 +51,7 @@ class FightTest : public GameTest {
       RunFrames(1);
       for (int entity : *Filter<AnimationEvent>()) {
         const auto& event = GetComponent<AnimationEvent>(entity);
-        counts[event.EventName] += event.SourceEntity == Pack(unit);
+        counts[std::string(event.EventName)] += event.SourceEntity == Pack(unit);
       }
       for (int entity : *Filter<DamageTakenEvent>()) {
         const auto& hit = GetComponent<DamageTakenEvent>(entity);

@@ -141,7 +141,7 @@ Routine UnitViewTester::Die() {
 
 void UnitViewTester::ReadAnimationEvents() {
   for (int entity : *animationEvents) {
-    const std::string& name = GetComponent<AnimationEvent>(entity).EventName;
+    const std::string_view name = GetComponent<AnimationEvent>(entity).EventName;
     if (name == "Attack") PlayHitEffects();
     if (name == "CreateProjectile") CreateProjectile();
     if (name == "StartProjectile") StartProjectile();

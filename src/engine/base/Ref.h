@@ -48,6 +48,11 @@ class Trackable {
     isExpired = true;
   }
   bool IsExpired() const { return isExpired; }
+  /// Starts a new life in memory that expired, for an object that is made again in place.
+  void Revive() {
+    EndLife();
+    isExpired = false;
+  }
 
  private:
   mutable Ticket ticket;

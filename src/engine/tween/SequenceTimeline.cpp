@@ -4,7 +4,22 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/tween/Tweens.h"
+
 namespace engine {
+
+void SequenceTimeline::Renew(const Trackable& owner) {
+  Timeline::Renew(owner);
+  Ease = Ease::Linear;
+  joinTime = 0;
+  shownLoop = 0;
+  shownTime = BeforeStart;
+}
+
+void SequenceTimeline::Release(Tweens& tweens) {
+  for (Step& step : steps) tweens.Spare(std::move(step.Content));
+  steps.clear();
+}
 
 void SequenceTimeline::AppendInterval(double seconds) {
   joinTime = loopLength;

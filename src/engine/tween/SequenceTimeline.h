@@ -10,6 +10,8 @@ namespace engine {
 class SequenceTimeline final : public Timeline {
  public:
   explicit SequenceTimeline(const Trackable& owner) : Timeline(owner) { Ease = Ease::Linear; }
+  void Renew(const Trackable& owner);
+  void Release(Tweens& tweens) override;
 
   /// Later joins start where the interval starts.
   void AppendInterval(double seconds);

@@ -12,6 +12,27 @@ double Timeline::Duration() const {
   return LoopCount == Endless ? std::numeric_limits<double>::infinity() : Delay + loopLength * LoopCount;
 }
 
+void Timeline::Renew(const Trackable& newOwner) {
+  Revive();
+  Ease = {};
+  EaseFactor = DefaultEaseFactor;
+  Delay = 0;
+  LoopCount = 1;
+  LoopType = LoopType::Restart;
+  TimeScale = 1;
+  IsUnscaled = false;
+  IsKept = false;
+  IsPaused = false;
+  Completed.Clear();
+  Calls.End();
+  loopLength = 0;
+  isComplete = false;
+  owner = newOwner.Life();
+  secondOwner = owner;
+  playhead = BeforeStart;
+  isStep = false;
+}
+
 std::shared_ptr<Timeline> Timeline::BecomeStep() {
   if (LoopCount == Endless) throw std::logic_error("An endless tween cannot be a step of a sequence");
   isStep = true;

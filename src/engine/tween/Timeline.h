@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Tweens;
+
 /// What a `Tween` handle points at: a playhead over a delay and a number of equal loops.
 class Timeline : public Trackable, public std::enable_shared_from_this<Timeline> {
  public:
@@ -25,6 +27,10 @@ class Timeline : public Trackable, public std::enable_shared_from_this<Timeline>
   static constexpr double BeforeStart = -1;
 
   virtual ~Timeline() = default;
+
+  /// Lets go of what the timeline holds once it is over, handing any timelines it owns to `tweens` to keep
+  /// as spares.
+  virtual void Release(Tweens& tweens) = 0;
 
   bool IsAlive() const { return !IsExpired() && owner.IsValid() && secondOwner.IsValid(); }
   bool IsComplete() const { return isComplete; }
@@ -60,6 +66,8 @@ class Timeline : public Trackable, public std::enable_shared_from_this<Timeline>
 
  protected:
   explicit Timeline(const Trackable& owner) : owner(owner.Life()), secondOwner(owner.Life()) {}
+  /// Makes the timeline anew for `owner`, with every setting as a new one has it.
+  void Renew(const Trackable& owner);
 
   /// Shows the state at `time` seconds into a loop.
   virtual void Show(int loop, double time, const Move& move) = 0;

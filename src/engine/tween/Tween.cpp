@@ -10,9 +10,13 @@ namespace {
 
 class ProgressTimeline final : public Timeline {
  public:
-  ProgressTimeline(const Trackable& owner, float seconds, std::function<void(float)> show)
-      : Timeline(owner), show(std::move(show)) {
-    loopLength = std::max(seconds, 0.0f);
+  ProgressTimeline(const Trackable& owner, float seconds, ProgressShow show) : Timeline(owner) {
+    Set(seconds, std::move(show));
+  }
+
+  void Renew(const Trackable& owner, float seconds, ProgressShow show) {
+    Timeline::Renew(owner);
+    Set(seconds, std::move(show));
   }
 
  private:
@@ -22,8 +26,14 @@ class ProgressTimeline final : public Timeline {
     show(LoopType == LoopType::Incremental ? static_cast<float>(loop) + progress : progress);
   }
   void ShowStart(const Move&) override { show(0); }
+  void Release(Tweens&) override { show.Reset(); }
 
-  std::function<void(float)> show;
+  void Set(float seconds, ProgressShow shown) {
+    loopLength = std::max(seconds, 0.0f);
+    show = std::move(shown);
+  }
+
+  ProgressShow show;
 };
 
 SequenceTimeline& AsSequence(Timeline& timeline) {
@@ -150,16 +160,14 @@ void Tween::CompleteAndKill() const {
   });
 }
 
-Tween NewSequence(const Trackable& owner) {
-  return Tween(Tweens::Get().Add(std::make_shared<SequenceTimeline>(owner)));
-}
+Tween NewSequence(const Trackable& owner) { return Tween(Tweens::Get().Make<SequenceTimeline>(owner)); }
 
 Tween CallAfter(const Trackable& owner, float seconds, Tween::Callback callback) {
   return NewSequence(owner).AppendInterval(seconds).OnComplete(owner, std::move(callback));
 }
 
-Tween TweenProgress(const Trackable& owner, float seconds, std::function<void(float)> show) {
-  return Tween(Tweens::Get().Add(std::make_shared<ProgressTimeline>(owner, seconds, std::move(show))));
+Tween TweenProgress(const Trackable& owner, float seconds, ProgressShow show) {
+  return Tween(Tweens::Get().Make<ProgressTimeline>(owner, seconds, std::move(show)));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/base/InlineFunction.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/tween/Ease.h"
@@ -13,6 +14,10 @@ class Timeline;
 
 /// What the next loop does: starts over, runs back, or (not in sequences) adds the same change again.
 enum class LoopType { Restart, Yoyo, Incremental };
+
+/// What a progress tween calls with the eased progress. It is kept in the tween, so that a tween made from
+/// spare memory allocates nothing.
+using ProgressShow = InlineFunction<void(float), 128>;
 
 /// A loop count.
 inline constexpr int Endless = -1;
@@ -93,7 +98,7 @@ Tween NewSequence(const Trackable& owner);
 Tween CallAfter(const Trackable& owner, float seconds, Tween::Callback callback);
 
 /// Calls `show` with the eased progress: 0 at the start, 1 at the end, beyond when it overshoots.
-Tween TweenProgress(const Trackable& owner, float seconds, std::function<void(float)> show);
+Tween TweenProgress(const Trackable& owner, float seconds, ProgressShow show);
 
 /// Takes a number, vector or colour from what `get` gives when the tween starts to `to`.
 template <class T, class Getter, class Setter>

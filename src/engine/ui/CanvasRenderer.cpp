@@ -11,7 +11,7 @@ void CanvasRenderer::Draw(const RenderView& view, Batcher& batch) {
   const auto& canvas = Object().GetComponent<Canvas>();
   if (!canvas.IsDrawnApart()) return;
 
-  Painter painter(batch);
+  Painter painter(batch, fan);
   Canvases::Walk(canvas, [&](Component& component, const UiState& state) {
     if (state.Tint.A <= 0) return;
     if (auto* graphic = dynamic_cast<Graphic*>(&component)) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/render/Batcher.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {
@@ -10,6 +13,9 @@ class CanvasRenderer final : public Drawable {
   CanvasRenderer() : Drawable(DrawQueue::Ui) {}
 
   void Draw(const RenderView& view, Batcher& batch) override;
+
+ private:
+  std::vector<BatchVertex> fan;
 };
 
 }  // namespace engine

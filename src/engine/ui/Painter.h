@@ -10,7 +10,8 @@ namespace engine {
 /// Draws shapes in the space of one element after another, with the tint and the clip that each inherits.
 class Painter {
  public:
-  explicit Painter(Batcher& batch) : batch(batch) {}
+  /// `fan` is room for the corners of a fan, kept by the caller so that it grows only once.
+  Painter(Batcher& batch, std::vector<BatchVertex>& fan) : batch(batch), fan(fan) {}
 
   /// Has the element paint itself, unless it is clipped away.
   void PaintElement(const UiElement& element, const UiState& inherited);
@@ -34,7 +35,7 @@ class Painter {
   UiState state;
   Mat4 toWorld;
   Rect clip = state.Clip;
-  std::vector<BatchVertex> fan;
+  std::vector<BatchVertex>& fan;
 };
 
 }  // namespace engine

@@ -33,7 +33,8 @@ struct ChangeAnimationRequest {
 /// An event that a clip has fired, on an entity of its own until the clean-up of the next system run.
 struct AnimationEvent {
   PackedEntity SourceEntity;
-  std::string EventName;
+  /// The clip's own name for the event, which lives as long as the loaded animations do.
+  std::string_view EventName;
 };
 
 /// Keeps the idle loops of equal objects out of step.

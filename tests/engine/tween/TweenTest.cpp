@@ -169,6 +169,42 @@ TEST_F(TweenTest, CallbacksMayAppendRestartKillAndCreate) {
   EXPECT_EQ(notes, "abcddd");
 }
 
+TEST_F(TweenTest, AnEndedTweenIsMadeAgainFromItsMemoryAsIfNew) {
+  const auto popup = [&] {
+    return NewSequence(object)
+        .Append(MoveTo(4, 0.5f))
+        .Looped(2, LoopType::Yoyo)
+        .Delayed(0.1f)
+        .AtSpeed(2)
+        .OnComplete(owner, Note('a'));
+  };
+  const Tween first = popup();
+  RunSeconds(1);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(Tweens::Get().SpareCount(), 2);
+
+  // Nothing of the old settings, callbacks or handles carries over.
+  object.SetLocalPosition({});
+  const Tween again = NewSequence(object).Append(MoveTo(10, 1));
+  EXPECT_EQ(Tweens::Get().SpareCount(), 0);
+  EXPECT_FALSE(first);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(X(), 5, Near);
+  RunSeconds(0.6f);
+  EXPECT_EQ(X(), 10);
+  EXPECT_FALSE(again);
+  EXPECT_EQ(notes, "a");
+
+  // Once warm, the same work makes no new timelines.
+  for (int i = 0; i < 3; ++i) {
+    popup();
+    RunSeconds(1);
+  }
+  EXPECT_EQ(notes, "aaaa");
+  EXPECT_EQ(Tweens::Get().SpareCount(), 2);
+  EXPECT_EQ(Tweens::Get().Count(), 0);
+}
+
 TEST_F(TweenTest, EndsWithItsOwnerOrItsTarget) {
   Scope shortLived;
   const Tween owned = MoveTo(1, 1).OwnedBy(shortLived);
