@@ -20,8 +20,9 @@ class InlineFunction<Result(Args...), Capacity> {
   template <class Callable>
   requires(!std::is_same_v<std::remove_cvref_t<Callable>, InlineFunction> &&
            std::is_invocable_r_v<Result, std::decay_t<Callable>&, Args...>)
-      InlineFunction(
-          Callable&& callable) {  // NOLINT(google-explicit-constructor): it stands for the callable.
+      // It stands for the callable, and the constraint keeps it from standing in for a move.
+      // NOLINTNEXTLINE(google-explicit-constructor,bugprone-forwarding-reference-overload)
+      InlineFunction(Callable&& callable) {
     Emplace(std::forward<Callable>(callable));
   }
   InlineFunction(InlineFunction&& other) noexcept { *this = std::move(other); }
