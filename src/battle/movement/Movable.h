@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/Prelude.h"
-#include "engine/base/OrderedMap.h"
+#include "engine/base/InlineMap.h"
 #include "engine/ecs/EcsWorld.h"
 
 namespace engine {
@@ -33,9 +33,10 @@ struct Accelerable {
   STORED_FIELDS(Acceleration)
 };
 
-/// Factors on a mover's speeds.
+/// Factors on a mover's speeds, kept inline since every projectile sets one as it starts.
 struct SpeedModifierTarget {
-  OrderedMap<SpeedModifierType, float> SpeedModifiers;
+  /// Room for a factor of each kind of modifier, with some to spare.
+  InlineMap<SpeedModifierType, float, 4> SpeedModifiers;
   /// This frame's product of the modifiers and the time speed.
   float SpeedFactor = 0;
 };

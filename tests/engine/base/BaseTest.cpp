@@ -1,5 +1,6 @@
 #include "engine/base/Event.h"
 #include "engine/base/Files.h"
+#include "engine/base/InlineMap.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Random.h"
 #include "support/EngineTest.h"
@@ -62,6 +63,16 @@ TEST(OrderedMapTest, KeepsItsOrderAndNamesTheKeyInErrors) {
   EXPECT_EQ(map[Plum], 3);
   EXPECT_THROW_WITH(map[Apple], "'Apple' is not present");
   EXPECT_THROW_WITH(map.Add(Plum, 0), "'Plum' has already been added");
+}
+
+TEST(InlineMapTest, ReplacesWhereAnEntryStandsAndRefusesAKeyBeyondItsRoom) {
+  using enum Fruit;
+  InlineMap<Fruit, int, 2> map{{Plum, 1}, {Apple, 2}};
+  map.Set(Plum, 3);
+  EXPECT_THAT(std::vector(map.begin(), map.end()), ElementsAre(Pair(Plum, 3), Pair(Apple, 2)));
+  EXPECT_EQ(map.Find(Pear), nullptr);
+  EXPECT_THROW_WITH(map.Set(Pear, 4), "no room for the key 'Pear'");
+  EXPECT_EQ(map.Count(), 2);
 }
 
 TEST(FolderLockTest, KeepsEveryOtherHolderOutUntilItGoesAndClearsLeftDrafts) {
