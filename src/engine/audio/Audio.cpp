@@ -14,6 +14,8 @@ namespace engine {
 
 Audio::Audio() {
   TypeRegistry::Get().Add<AudioSource, AudioListener>();
+  // A battle plays many more sources than are heard; the list should not grow in the middle of one.
+  sources.reserve(MaxHeardSources * 4);
   if (!Platform::Get().IsAudible()) return;
   output = AudioOutput::Open(AudioOutput::Target::Device);
   if (!output) LogInfo("There is no sound device; playing in silence");

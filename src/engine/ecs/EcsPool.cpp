@@ -24,8 +24,7 @@ void* EcsPool::Take() {
 }
 
 void EcsPool::Release(void* slot) {
-  layout.Destruct(slot);
-  layout.Construct(slot);
+  layout.Blank(slot);
   freeSlots.push_back(slot);
 }
 

@@ -33,6 +33,13 @@ struct SoundsSource {
   std::vector<SoundChannel> SoundChannels;
   std::vector<SoundCooldownState> CooldownStates;
   std::vector<SoundPitchComboState> PitchComboStates;
+
+  /// Sources come and go with every shot, so their lists keep their memory for the next one.
+  void BlankKeepingStorage() {
+    SoundChannels.clear();
+    CooldownStates.clear();
+    PitchComboStates.clear();
+  }
 };
 
 }  // namespace game

@@ -4,6 +4,11 @@
 #include "engine/scene/SceneObject.h"
 
 namespace game {
+namespace {
+
+constexpr std::size_t StatesKept = 8;
+
+}  // namespace
 
 void SoundsSourceProvider::Prepare(HybridEntity& hybridEntity) {
   ComponentProvider::Prepare(hybridEntity);
@@ -13,6 +18,14 @@ void SoundsSourceProvider::Prepare(HybridEntity& hybridEntity) {
       Component.SoundChannels.push_back({.Emitter = emitter});
     }
   }
+}
+
+void SoundsSourceProvider::AddComponentToEntity(HybridEntity& hybridEntity) {
+  ComponentProvider::AddComponentToEntity(hybridEntity);
+  // Room for the states of a few sounds at once, made when the slot is first used and kept from then on.
+  SoundsSource& source = World->Get<SoundsSource>(hybridEntity.Entity());
+  source.CooldownStates.reserve(StatesKept);
+  source.PitchComboStates.reserve(StatesKept);
 }
 
 }  // namespace game

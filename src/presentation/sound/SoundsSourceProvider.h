@@ -9,6 +9,7 @@ namespace game {
 class SoundsSourceProvider final : public ComponentProvider<SoundsSource> {
  public:
   void Prepare(HybridEntity& hybridEntity) override;
+  void AddComponentToEntity(HybridEntity& hybridEntity) override;
 };
 
 }  // namespace game

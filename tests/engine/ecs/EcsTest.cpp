@@ -13,6 +13,10 @@ struct Number {
   int Value = 0;
 };
 struct Tag {};
+struct Log {
+  std::vector<int> Lines;
+  void BlankKeepingStorage() { Lines.clear(); }
+};
 
 class EcsTest : public testing::Test {
  protected:
@@ -46,6 +50,18 @@ TEST_F(EcsTest, AnEntityGoesWithItsLastComponentAndItsIdComesBackBlank) {
   EXPECT_EQ(world.Add<Number>(entity).Value, 0);
   EXPECT_FALSE(world.Unpack(packed));
   EXPECT_FALSE(world.Unpack({}));
+}
+
+TEST_F(EcsTest, AComponentThatKeepsItsStorageComesBackBlankInTheSameMemory) {
+  const int first = world.NewEntity();
+  std::vector<int>& lines = world.Add<Log>(first).Lines;
+  lines.assign({1, 2, 3});
+  const int* kept = lines.data();
+  world.DeleteEntity(first);
+
+  const Log& next = world.Add<Log>(world.NewEntity());
+  EXPECT_THAT(next.Lines, IsEmpty());
+  EXPECT_EQ(next.Lines.data(), kept);
 }
 
 TEST_F(EcsTest, GenerationsStartAgainAtOne) {
