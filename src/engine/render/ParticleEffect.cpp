@@ -1,5 +1,7 @@
 #include "engine/render/ParticleEffect.h"
 
+#include <cmath>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Json.h"
 #include "engine/render/Batcher.h"
@@ -41,6 +43,13 @@ void ParticleEffect::Draw(const RenderView& view, Batcher& batch) {
 
 void ParticleEffect::OnLoaded() {
   if (Duration <= 0) throw DataError(fmt::format("the Duration must be above 0, not {}", Duration));
+  // Room for each emitter's burst and for as much of its stream as lives at once, so that a pooled effect's
+  // first play does not allocate in the middle of a battle.
+  float most = 0;
+  for (const ParticleEmitter& emitter : Emitters) {
+    most += static_cast<float>(emitter.Burst) + std::ceil(emitter.Rate * emitter.Lifetime.y);
+  }
+  particles.reserve(static_cast<std::size_t>(most));
 }
 
 void ParticleEffect::OnCreate() { random = RandomStream(Renderer::Get().EffectSeeds.Next()); }
