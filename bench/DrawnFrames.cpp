@@ -16,6 +16,11 @@ using SteadyClock = std::chrono::steady_clock;
 
 /// Enough for every shader, target and atlas page to be made and for the load to settle.
 constexpr int WarmUpFrames = 60;
+/// First, enough fighting for the pools, the tweens' spares, the contact lists and the glyphs of the counters
+/// to reach what a battle of this size needs, so that the frames measure the game once it is warm. Only one
+/// frame in `FramesPerWarmDrawing` of those is drawn, which shows every glyph at less of the cost.
+constexpr int FightingFrames = 600;
+constexpr int FramesPerWarmDrawing = 4;
 constexpr int MeasuredFrames = 150;
 /// The shipped frames and the floor take turns, so that the machine's other work weighs on both alike.
 constexpr int FramesPerTurn = 15;
@@ -70,11 +75,16 @@ double ProcessCpuSeconds() {
 }
 
 double MeasureDrawnFrames(QuietGame& battle) {
+  battle.Player.Device.Settings.FramesPerDrawing = FramesPerWarmDrawing;
+  battle.RunFrames(FightingFrames);
   for (int i = 0; i < WarmUpFrames; ++i) {
     ShippedFrame(battle);
     FloorFrame(battle);
   }
   std::vector<double> shipped, floor;
+  // Reserved, so that the bench's own list does not count as the frame's allocations.
+  shipped.reserve(MeasuredFrames);
+  floor.reserve(MeasuredFrames);
   std::int64_t allocations = 0;
   int mostDrawCalls = 0;
   while (shipped.size() < MeasuredFrames) {
