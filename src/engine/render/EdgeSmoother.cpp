@@ -29,33 +29,33 @@ const float LongestReach = 8.0;
 float BrightnessAt(ivec2 place) { return dot(texelFetch(picture, place, 0).rgb, Luminance); }
 vec4 Between(vec2 place) { return textureLod(picture, place, 0.0); }
 
+// A software renderer runs both sides of a branch, so every pixel pays for each lookup here: the four
+// neighbours that find the edge and two filtered lookups along it.
 void main() {
   ivec2 own = ivec2(gl_FragCoord.xy);
   ivec2 last = textureSize(picture, 0) - 1;
   vec4 middle = texelFetch(picture, own, 0);
-  float lowerLeft = BrightnessAt(max(own - 1, 0)), upperRight = BrightnessAt(min(own + 1, last));
-  float lowerRight = BrightnessAt(clamp(own + ivec2(1, -1), ivec2(0), last));
-  float upperLeft = BrightnessAt(clamp(own + ivec2(-1, 1), ivec2(0), last));
+  float left = BrightnessAt(ivec2(max(own.x - 1, 0), own.y));
+  float right = BrightnessAt(ivec2(min(own.x + 1, last.x), own.y));
+  float below = BrightnessAt(ivec2(own.x, max(own.y - 1, 0)));
+  float above = BrightnessAt(ivec2(own.x, min(own.y + 1, last.y)));
   float brightness = dot(middle.rgb, Luminance);
-  float darkest = min(brightness, min(min(lowerLeft, upperRight), min(lowerRight, upperLeft)));
-  float brightest = max(brightness, max(max(lowerLeft, upperRight), max(lowerRight, upperLeft)));
-  if (brightest - darkest < max(LeastContrast, brightest * ShareOfContrast)) {
-    result = middle;
-    return;
-  }
+  float darkest = min(brightness, min(min(left, right), min(below, above)));
+  float brightest = max(brightness, max(max(left, right), max(below, above)));
   // The rise of brightness points across the edge; the blend runs along it, at right angles.
-  vec2 rise = vec2((upperRight + lowerRight) - (upperLeft + lowerLeft),
-                   (upperLeft + upperRight) - (lowerLeft + lowerRight));
+  vec2 rise = vec2(right - left, above - below);
   vec2 along = vec2(-rise.y, rise.x);
   // The steeper the edge is to the grid, the shorter its steps, and the shorter the reach.
-  float sum = lowerLeft + upperRight + lowerRight + upperLeft;
+  float sum = left + right + below + above;
   along /= min(abs(along.x), abs(along.y)) + max(sum / 32.0, 1.0 / 128.0);
   along = clamp(along, -LongestReach, LongestReach) * pixel;
-  vec4 near = (Between(uv - along / 6.0) + Between(uv + along / 6.0)) * 0.5;
-  vec4 far = near * 0.5 + (Between(uv - along * 0.5) + Between(uv + along * 0.5)) * 0.25;
-  // Reaching too far takes in colours from beyond the edge, which show as brighter or darker than either side.
-  float farBrightness = dot(far.rgb, Luminance);
-  result = farBrightness < darkest || farBrightness > brightest ? near : far;
+  vec4 blended = (Between(uv - along * 0.25) + Between(uv + along * 0.25)) * 0.5;
+  // Reaching too far takes in colours from beyond the edge, which show as brighter or darker than either
+  // side; then the pixel keeps half of its own colour.
+  float blendedBrightness = dot(blended.rgb, Luminance);
+  bool isBeyond = blendedBrightness < darkest || blendedBrightness > brightest;
+  vec4 smoothed = isBeyond ? (middle + blended) * 0.5 : blended;
+  result = brightest - darkest < max(LeastContrast, brightest * ShareOfContrast) ? middle : smoothed;
 })";
 
 }  // namespace
