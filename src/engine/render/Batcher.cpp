@@ -97,7 +97,10 @@ void Batcher::Begin(const RenderView& view, bool isDepthTested) {
 }
 
 void Batcher::AddFan(const Sprite* sprite, std::span<const BatchVertex> corners, const Paint& paint) {
-  const Sprite::Placement& placed = (sprite ? *sprite : white).Placed();
+  const Sprite& drawn = sprite ? *sprite : white;
+  // Packing may drop the page of what has been collected.
+  if (!drawn.IsPlaced()) Flush();
+  const Sprite::Placement& placed = drawn.Placed();
   if (placed.Page != page) Flush();
   page = placed.Page;
 

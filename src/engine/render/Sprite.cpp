@@ -19,9 +19,11 @@ constexpr int SmallestReducible = 256;
 
 }  // namespace
 
+bool Sprite::IsPlaced() const { return placement && packedGeneration == SpriteAtlas::Get().Generation(); }
+
 const Sprite::Placement& Sprite::Placed() const {
   SpriteAtlas& atlas = SpriteAtlas::Get();
-  if (placement && packedGeneration == atlas.Generation()) return *placement;
+  if (IsPlaced()) return *placement;
   const bool isReducible = !name.empty() && std::min(size.x, size.y) >= SmallestReducible;
   placement = atlas.Pack(painter(), isReducible);
   packedGeneration = atlas.Generation();

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Clock.h"
 
 namespace engine {
 namespace {
@@ -49,9 +50,15 @@ void SpriteAtlas::SetDrawingScale(float share) {
   if (halves == keepsHalves) return;
   keepsHalves = halves;
   if (halves || textures.empty()) return;
+  Drop();
+}
+
+void SpriteAtlas::Drop() {
   textures.clear();
   shelves.clear();
   openPage = nullptr;
+  shelfPageCount = 0;
+  lastDrop = RealTime();
   ++generation;
 }
 
@@ -81,8 +88,10 @@ SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(Vec2Int cell) {
     if (isSnug && shelf.Free.x + cell.x <= PageSize) return shelf;
   }
   if (!openPage || openPageUsedHeight + cell.y > PageSize) {
+    if (shelfPageCount >= PagesKept && RealTime() - lastDrop >= SecondsBetweenDrops) Drop();
     openPage = &textures.emplace_back(Vec2Int(PageSize));
     openPageUsedHeight = 0;
+    ++shelfPageCount;
   }
   shelves.push_back({openPage, {0, openPageUsedHeight}, cell.y});
   openPageUsedHeight += cell.y;

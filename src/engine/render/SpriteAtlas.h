@@ -28,6 +28,12 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
   /// Grows whenever the atlas is dropped.
   int Generation() const { return generation; }
 
+  /// When one more page would be needed than this, the atlas is dropped instead, unless it was dropped less
+  /// than `SecondsBetweenDrops` ago: what is drawn from then on is packed anew, and the pictures of the
+  /// screens and eras left behind are gone.
+  static constexpr int PagesKept = 2;
+  static constexpr double SecondsBetweenDrops = 60;
+
  private:
   friend class Sprite;
 
@@ -43,6 +49,7 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
   /// A picture that `isReducible` may be kept at half its size.
   Sprite::Placement Pack(Bitmap bitmap, bool isReducible);
   Shelf& ShelfFor(Vec2Int cell);
+  void Drop();
 
   std::vector<std::pair<std::string, Source>> sources;
   std::optional<Json> borders;
@@ -50,8 +57,10 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
   std::vector<Shelf> shelves;
   Texture* openPage = nullptr;
   int openPageUsedHeight = 0;
+  int shelfPageCount = 0;
   bool keepsHalves = false;
   int generation = 0;
+  double lastDrop = -SecondsBetweenDrops;
 };
 
 }  // namespace engine

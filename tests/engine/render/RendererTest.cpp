@@ -1,7 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include <deque>
+
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
@@ -171,6 +174,41 @@ TEST_F(RendererTest, ALargePictureIsKeptAtHalfSizeForASmallScreenAndPackedAnewFo
   EXPECT_LT(contrastOn({540, 960}), 30);
   EXPECT_GT(contrastOn({1080, 1920}), 220);
   EXPECT_GT(contrastOn({540, 960}), 220);
+}
+
+TEST_F(RendererTest, AFullAtlasIsDroppedAndRefilledWithWhatIsDrawnButNotTwiceWithinAMinute) {
+  // Four of these fill a page, and each has a colour of its own.
+  std::deque<Sprite> sprites;
+  const auto colorOf = [](int index) { return Color(0.1f * static_cast<float>(index % 10), 1, 0); };
+  const auto expectDrawn = [&](int index) {
+    while (static_cast<int>(sprites.size()) <= index) {
+      sprites.emplace_back(Vec2Int(1000), [color = colorOf(static_cast<int>(sprites.size()))] {
+        Bitmap bitmap(Vec2Int(1000));
+        std::ranges::fill(bitmap.Pixels, ToPixel(color));
+        return bitmap;
+      });
+    }
+    const Sprite& sprite = sprites[index];
+    Sketch& sketch = AddSketch([&](Batcher& batch) { batch.AddRect(&sprite, {}, WholeView, Color::White); });
+    ExpectColorAt({0, 0}, colorOf(index));
+    sketch.Object().Destroy();
+    RunFrames(1);
+  };
+
+  SpriteAtlas& atlas = SpriteAtlas::Get();
+  const int start = atlas.Generation();
+  for (int i = 0; i < 4 * SpriteAtlas::PagesKept; ++i) expectDrawn(i);
+  EXPECT_EQ(atlas.Generation(), start);
+  expectDrawn(4 * SpriteAtlas::PagesKept);
+  EXPECT_EQ(atlas.Generation(), start + 1);
+  expectDrawn(0);
+
+  // Too soon to drop again, so the atlas grows.
+  for (int i = 1; i < 4 * SpriteAtlas::PagesKept + 2; ++i) expectDrawn(i);
+  EXPECT_EQ(atlas.Generation(), start + 1);
+  RunSeconds(static_cast<float>(SpriteAtlas::SecondsBetweenDrops));
+  for (int i = 4 * SpriteAtlas::PagesKept + 2; i < 4 * SpriteAtlas::PagesKept + 6; ++i) expectDrawn(i);
+  EXPECT_EQ(atlas.Generation(), start + 2);
 }
 
 TEST_F(RendererTest, WhatIsOutOfSightIsNotDrawn) {
