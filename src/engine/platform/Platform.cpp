@@ -1,11 +1,23 @@
 #include "engine/platform/Platform.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
 
 namespace engine {
+
+Platform::Platform() {
+#ifdef __GLIBC__
+  // Holds the allocator's first threshold for blocks of their own: left to itself, it rises with each large
+  // block freed, and the memory of the pictures, models and targets that are let go stays with the process.
+  constexpr int LargeBlockBytes = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, LargeBlockBytes);
+#endif
+}
 
 std::filesystem::path UserDataFolder(std::string_view programName) {
   if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
