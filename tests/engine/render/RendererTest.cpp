@@ -37,6 +37,13 @@ class RendererTest : public EngineTest {
     fill.Object().SetPosition({0, 0, z});
     return fill;
   }
+  /// Draws the sprite over the whole view, for one frame.
+  void ExpectDrawnAlone(const Sprite& sprite, Color color) {
+    Sketch& sketch = AddSketch([&](Batcher& batch) { batch.AddRect(&sprite, {}, WholeView, Color::White); });
+    ExpectColorAt({0, 0}, color);
+    sketch.Object().Destroy();
+    RunFrames(1);
+  }
   static void ExpectColorAt(Vec2Int point, Color color) {
     EXPECT_EQ(Renderer::Get().Capture().At(50 + point.x, 49 - point.y), ToPixel(color))
         << point.x << " " << point.y;
@@ -176,23 +183,23 @@ TEST_F(RendererTest, ALargePictureIsKeptAtHalfSizeForASmallScreenAndPackedAnewFo
   EXPECT_GT(contrastOn({540, 960}), 220);
 }
 
+Sprite SolidSprite(Vec2Int size, Color color) {
+  return {size, [size, color] {
+            Bitmap bitmap(size);
+            std::ranges::fill(bitmap.Pixels, ToPixel(color));
+            return bitmap;
+          }};
+}
+
+Color ColorOf(int index) { return {0.1f * static_cast<float>(index % 10), 1, 0}; }
+
 TEST_F(RendererTest, AFullAtlasIsDroppedAndRefilledWithWhatIsDrawnButNotTwiceWithinAMinute) {
-  // Four of these fill a page, and each has a colour of its own.
+  // Four of these fill a page.
   std::deque<Sprite> sprites;
-  const auto colorOf = [](int index) { return Color(0.1f * static_cast<float>(index % 10), 1, 0); };
   const auto expectDrawn = [&](int index) {
-    while (static_cast<int>(sprites.size()) <= index) {
-      sprites.emplace_back(Vec2Int(1000), [color = colorOf(static_cast<int>(sprites.size()))] {
-        Bitmap bitmap(Vec2Int(1000));
-        std::ranges::fill(bitmap.Pixels, ToPixel(color));
-        return bitmap;
-      });
-    }
-    const Sprite& sprite = sprites[index];
-    Sketch& sketch = AddSketch([&](Batcher& batch) { batch.AddRect(&sprite, {}, WholeView, Color::White); });
-    ExpectColorAt({0, 0}, colorOf(index));
-    sketch.Object().Destroy();
-    RunFrames(1);
+    while (std::ssize(sprites) <= index)
+      sprites.push_back(SolidSprite(Vec2Int(1000), ColorOf(std::ssize(sprites))));
+    ExpectDrawnAlone(sprites[index], ColorOf(index));
   };
 
   SpriteAtlas& atlas = SpriteAtlas::Get();
@@ -209,6 +216,19 @@ TEST_F(RendererTest, AFullAtlasIsDroppedAndRefilledWithWhatIsDrawnButNotTwiceWit
   RunSeconds(static_cast<float>(SpriteAtlas::SecondsBetweenDrops));
   for (int i = 4 * SpriteAtlas::PagesKept + 2; i < 4 * SpriteAtlas::PagesKept + 6; ++i) expectDrawn(i);
   EXPECT_EQ(atlas.Generation(), start + 2);
+}
+
+TEST_F(RendererTest, PicturesOfMixedSizesFillThePagesThatTheyStart) {
+  // Less than a page in all, but rows as high as the highest of each would take three.
+  const Vec2Int sizes[] = {{500, 500}, {700, 700}, {200, 800}, {500, 1000},
+                           {700, 800}, {200, 300}, {600, 800}};
+  std::deque<Sprite> sprites;
+  const int start = SpriteAtlas::Get().Generation();
+  for (const Vec2Int& size : sizes) {
+    const Color color = ColorOf(std::ssize(sprites));
+    ExpectDrawnAlone(sprites.emplace_back(SolidSprite(size, color)), color);
+  }
+  EXPECT_EQ(SpriteAtlas::Get().Generation(), start);
 }
 
 TEST_F(RendererTest, WhatIsOutOfSightIsNotDrawn) {
