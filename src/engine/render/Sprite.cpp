@@ -19,11 +19,9 @@ constexpr int SmallestReducible = 256;
 
 }  // namespace
 
-bool Sprite::IsPlaced() const { return placement && packedGeneration == SpriteAtlas::Get().Generation(); }
-
 const Sprite::Placement& Sprite::Placed() const {
   SpriteAtlas& atlas = SpriteAtlas::Get();
-  if (IsPlaced()) return *placement;
+  if (placement && packedGeneration == atlas.Generation()) return *placement;
   const bool isReducible = !name.empty() && std::min(size.x, size.y) >= SmallestReducible;
   placement = atlas.Pack(painter(), isReducible);
   packedGeneration = atlas.Generation();

@@ -47,8 +47,6 @@ class Sprite {
 
   /// Only while drawing. Packing a sprite may drop the atlas, and with it every placement made so far.
   const Placement& Placed() const;
-  /// Whether `Placed` holds without packing.
-  bool IsPlaced() const;
 
  private:
   std::string name;

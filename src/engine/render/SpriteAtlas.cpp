@@ -54,6 +54,7 @@ void SpriteAtlas::SetDrawingScale(float share) {
 }
 
 void SpriteAtlas::Drop() {
+  Dropping.Raise();
   textures.clear();
   pages.clear();
   lastDrop = RealTime();

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/base/Event.h"
 #include "engine/base/Json.h"
 #include "engine/base/Module.h"
 #include "engine/render/Gpu.h"
@@ -24,6 +25,12 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
   /// the reference size gives, a large picture is kept at half its size: that is the level of detail that
   /// drawing reads anyway. A larger share drops whatever was kept smaller, to be packed anew.
   void SetDrawingScale(float share);
+
+  /// Raised when the atlas is about to drop its pages, which can still be drawn with.
+  Event<> Dropping;
+
+  /// Whether the pictures that may be are kept at half their size.
+  bool KeepsHalves() const { return keepsHalves; }
 
   /// Grows whenever the atlas is dropped.
   int Generation() const { return generation; }
