@@ -11,11 +11,12 @@ namespace engine {
 
 Platform::Platform() {
 #ifdef __GLIBC__
-  // Holds the allocator's first threshold for blocks of their own: left to itself, it rises with each large
-  // block freed, and the memory of the pictures, models and targets that are let go stays with the process.
-  constexpr int LargeBlockBytes = 128 * 1024;
-  mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
-  mallopt(M_TRIM_THRESHOLD, LargeBlockBytes);
+  // Holds the allocator's threshold for blocks of their own: left to itself, it rises with each large block
+  // freed, and the memory of the pages, pictures and targets that are let go stays with the process. Blocks
+  // that come and go every frame stay below it, since each block of its own costs page faults to make.
+  constexpr int OwnBlockBytes = 4 << 20;
+  mallopt(M_MMAP_THRESHOLD, OwnBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, 2 * OwnBlockBytes);
 #endif
 }
 

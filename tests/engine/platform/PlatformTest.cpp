@@ -32,10 +32,10 @@ TEST(PlatformTest, FreedPicturesGoBackToTheSystemEvenAfterALargerOneWas) {
 #endif
   const TemporaryFolder folder;
   const HeadlessPlatform platform({.DataFolder = folder.Path});
-  // Left to itself, the allocator would from now on keep blocks of this size in the heap.
-  std::free(TouchedBlock(16 * Megabyte));
+  // Left to itself, the allocator would from now on keep every smaller block in the heap.
+  std::free(TouchedBlock(24 * Megabyte));
   std::vector<void*> blocks;
-  for (int i = 0; i < 64; ++i) blocks.push_back(TouchedBlock(Megabyte));
+  for (int i = 0; i < 16; ++i) blocks.push_back(TouchedBlock(4 * Megabyte));
 
   // Every other one, so that what is freed lies between blocks in use, as in a running game.
   const std::size_t before = ResidentBytes();
