@@ -206,8 +206,17 @@ TEST_F(RendererTest, AFullAtlasIsDroppedAndRefilledWithWhatIsDrawnButNotTwiceWit
   const int start = atlas.Generation();
   for (int i = 0; i < 4 * SpriteAtlas::PagesKept; ++i) expectDrawn(i);
   EXPECT_EQ(atlas.Generation(), start);
-  expectDrawn(4 * SpriteAtlas::PagesKept);
+  // The drop comes between two shapes of one batch, and the first is drawn from its old page.
+  sprites.push_back(SolidSprite(Vec2Int(1000), ColorOf(std::ssize(sprites))));
+  Sketch& pair = AddSketch([&](Batcher& batch) {
+    batch.AddRect(&sprites[0], {}, {Vec2(-50), Vec2(0, 50)}, Color::White);
+    batch.AddRect(&sprites.back(), {}, {Vec2(0, -50), Vec2(50)}, Color::White);
+  });
+  ExpectColorAt({-25, 0}, ColorOf(0));
+  ExpectColorAt({25, 0}, ColorOf(std::ssize(sprites) - 1));
   EXPECT_EQ(atlas.Generation(), start + 1);
+  pair.Object().Destroy();
+  RunFrames(1);
   expectDrawn(0);
 
   // Too soon to drop again, so the atlas grows.
