@@ -1,11 +1,24 @@
 #include "engine/platform/Platform.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
 
 namespace engine {
+
+Platform::Platform() {
+#ifdef __GLIBC__
+  // Holds the allocator's threshold for blocks of their own: left to itself, it rises with each large block
+  // freed, and the memory of the pages, pictures and targets that are let go stays with the process. Blocks
+  // that come and go every frame stay below it, since each block of its own costs page faults to make.
+  constexpr int OwnBlockBytes = 4 << 20;
+  mallopt(M_MMAP_THRESHOLD, OwnBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, 2 * OwnBlockBytes);
+#endif
+}
 
 std::filesystem::path UserDataFolder(std::string_view programName) {
   if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {

@@ -72,6 +72,10 @@ class Platform : public Module<Platform> {
   }
   bool AreHapticsEnabled = true;
 
+ protected:
+  /// Has memory that the process frees go back to the system.
+  Platform();
+
  private:
   virtual void Vibrate(HapticPreset preset) = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/Batcher.h"
 
+#include "engine/render/SpriteAtlas.h"
+
 namespace engine {
 namespace {
 
@@ -86,7 +88,10 @@ Batcher::Batcher()
     : white(WhiteSize, PaintWhite),
       softDisc(DiscSize, PaintSoftDisc),
       shader(VertexSource, FragmentSource),
-      mesh({Attribute::Float3, Attribute::Float2, Attribute::Bytes4, Attribute::Bytes4, Attribute::Float2}) {}
+      mesh({Attribute::Float3, Attribute::Float2, Attribute::Bytes4, Attribute::Bytes4, Attribute::Float2}) {
+  // What has been collected is drawn while its page still exists.
+  SpriteAtlas::Get().Dropping.Subscribe(life, [this] { Flush(); });
+}
 
 void Batcher::Begin(const RenderView& view, bool isDepthTested) {
   Flush();

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Sprite.h"
@@ -76,6 +77,7 @@ class Batcher {
     Vec2 Edges;
   };
 
+  Scope life;
   Sprite white;
   Sprite softDisc;
   Shader shader;

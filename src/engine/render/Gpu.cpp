@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -166,10 +167,15 @@ void Mesh::Draw() const {
 
 std::int64_t Mesh::DrawCallsSoFar() { return drawCalls; }
 
-Texture::Texture(Vec2Int size, int levels)
-    : texture(NewHandle<glGenTextures, glDeleteTextures>()), size(size), levels(levels) {
+Texture::Texture(Vec2Int size, int levels, Texels texels)
+    : texture(NewHandle<glGenTextures, glDeleteTextures>()), size(size), levels(levels), texels(texels) {
   Bind();
-  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  glTexStorage2D(GL_TEXTURE_2D, levels, texels == Texels::Alpha ? GL_R8 : GL_RGBA8, size.x, size.y);
+  if (texels == Texels::Alpha) {
+    for (GLenum channel :
+         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -177,10 +183,19 @@ Texture::Texture(Vec2Int size, int levels)
 
 void Texture::Write(Vec2Int place, Bitmap bitmap) {
   Bind();
+  const bool isAlpha = texels == Texels::Alpha;
+  // Rows of single bytes need not start on a multiple of four.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  std::vector<std::uint8_t> alphas;
   for (int level = 0; level < levels; ++level) {
     if (level > 0) bitmap = bitmap.Halved();
+    if (isAlpha) {
+      alphas.resize(bitmap.Pixels.size());
+      std::ranges::transform(bitmap.Pixels, alphas.begin(), [](Pixel pixel) { return pixel.a; });
+    }
     glTexSubImage2D(GL_TEXTURE_2D, level, place.x >> level, place.y >> level, bitmap.Size.x, bitmap.Size.y,
-                    GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+                    isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    isAlpha ? static_cast<const void*>(alphas.data()) : bitmap.Pixels.data());
   }
 }
 

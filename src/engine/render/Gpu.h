@@ -112,6 +112,10 @@ class Mesh {
   int indexCount = 0;
 };
 
+/// What a texture keeps of each pixel. `Alpha` keeps one byte, and reads as white of that alpha: enough for a
+/// mask, at a quarter of the memory.
+enum class Texels { Color, Alpha };
+
 /// A smoothly filtered texture. Texture coordinates count from the first pixel of a bitmap, its top left.
 class Texture {
  public:
@@ -121,7 +125,7 @@ class Texture {
   static constexpr int Alignment = 1 << (MipLevels - 1);
 
   /// A texture that is only ever read at its full size needs one level.
-  explicit Texture(Vec2Int size, int levels = MipLevels);
+  explicit Texture(Vec2Int size, int levels = MipLevels, Texels texels = Texels::Color);
 
   /// Fills a part at every level. The place and the size must be aligned.
   void Write(Vec2Int place, Bitmap bitmap);
@@ -132,6 +136,7 @@ class Texture {
   GpuHandle texture;
   Vec2Int size;
   int levels;
+  Texels texels;
 };
 
 /// Colour and depth to draw into, off screen. The colours are also a smoothly filtered texture.

@@ -45,7 +45,7 @@ class Sprite {
   Vec2 Size() const { return size; }
   const SpriteBorder& Border() const { return border; }
 
-  /// Only while drawing.
+  /// Only while drawing. Packing a sprite may drop the atlas, and with it every placement made so far.
   const Placement& Placed() const;
 
  private:

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Clock.h"
 
 namespace engine {
 namespace {
@@ -49,9 +50,14 @@ void SpriteAtlas::SetDrawingScale(float share) {
   if (halves == keepsHalves) return;
   keepsHalves = halves;
   if (halves || textures.empty()) return;
+  Drop();
+}
+
+void SpriteAtlas::Drop() {
+  Dropping.Raise();
   textures.clear();
-  shelves.clear();
-  openPage = nullptr;
+  pages.clear();
+  lastDrop = RealTime();
   ++generation;
 }
 
@@ -63,10 +69,9 @@ Sprite::Placement SpriteAtlas::Pack(Bitmap bitmap, bool isReducible) {
   if (std::max(cell.Size.x, cell.Size.y) > LargestShelved) {
     page = &textures.emplace_back(cell.Size);
   } else {
-    Shelf& shelf = ShelfFor(cell.Size);
-    page = shelf.Page;
-    place = shelf.Free;
-    shelf.Free.x += cell.Size.x;
+    const auto [index, corner] = PlaceFor(cell.Size);
+    page = pages[index].Picture;
+    place = corner;
   }
   page->Write(place, std::move(cell));
 
@@ -75,18 +80,50 @@ Sprite::Placement SpriteAtlas::Pack(Bitmap bitmap, bool isReducible) {
   return {page, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
 }
 
-SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(Vec2Int cell) {
-  for (Shelf& shelf : shelves) {
-    const bool isSnug = cell.y <= shelf.Height && 3 * cell.y >= 2 * shelf.Height;
-    if (isSnug && shelf.Free.x + cell.x <= PageSize) return shelf;
+SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {
+  std::optional<Place> best;
+  int bestBottom = PageSize + 1;
+  for (std::size_t index = 0; index < pages.size(); ++index) {
+    const auto found = HighestPlaceOn(pages[index], cell);
+    if (found && found->first + cell.y < bestBottom) {
+      bestBottom = found->first + cell.y;
+      best = {index, found->second};
+    }
   }
-  if (!openPage || openPageUsedHeight + cell.y > PageSize) {
-    openPage = &textures.emplace_back(Vec2Int(PageSize));
-    openPageUsedHeight = 0;
+  if (!best) {
+    if (std::ssize(pages) >= PagesKept && RealTime() - lastDrop >= SecondsBetweenDrops) Drop();
+    pages.push_back({&textures.emplace_back(Vec2Int(PageSize)), {{0, PageSize, 0}}});
+    best = {pages.size() - 1, Vec2Int(0)};
   }
-  shelves.push_back({openPage, {0, openPageUsedHeight}, cell.y});
-  openPageUsedHeight += cell.y;
-  return shelves.back();
+
+  // The cell's columns now reach down to its bottom.
+  std::vector<Span>& skyline = pages[best->PageIndex].Skyline;
+  const int left = best->Corner.x, right = left + cell.x;
+  std::vector<Span> raised;
+  for (const Span& span : skyline) {
+    const int end = span.Left + span.Width;
+    if (end <= left || span.Left >= right) {
+      raised.push_back(span);
+      continue;
+    }
+    if (span.Left < left) raised.push_back({span.Left, left - span.Left, span.Top});
+    if (span.Left <= left) raised.push_back({left, cell.x, best->Corner.y + cell.y});
+    if (end > right) raised.push_back({right, end - right, span.Top});
+  }
+  skyline = std::move(raised);
+  return *best;
+}
+
+std::optional<std::pair<int, Vec2Int>> SpriteAtlas::HighestPlaceOn(const Page& page, Vec2Int cell) const {
+  std::optional<std::pair<int, Vec2Int>> best;
+  for (auto start = page.Skyline.begin(); start != page.Skyline.end(); ++start) {
+    if (start->Left + cell.x > PageSize) break;
+    int top = 0;
+    for (auto span = start; span != page.Skyline.end() && span->Left < start->Left + cell.x; ++span)
+      top = std::max(top, span->Top);
+    if (top + cell.y <= PageSize && (!best || top < best->first)) best = {top, {start->Left, top}};
+  }
+  return best;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationSet.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/model/ModelPainter.h"
 #include "engine/render/model/Portrait.h"
 #include "support/EngineTest.h"
 
@@ -101,6 +102,48 @@ TEST_F(ModelTest, APortraitIsASpriteThatShowsTheModelOnATransparentGround) {
   const Bitmap picture = PortraitOfKind("Melee").Paint("Cubes/");
   EXPECT_EQ(picture.At(128, 128), Pixel(0, 255, 0, 255));
   EXPECT_EQ(picture.At(0, 0), Pixel(0));
+}
+
+TEST_F(ModelTest, AModelLongUnseenLetsGoOfItsGraphicsAndDrawsAlikeWhenSeenAgain) {
+  folder.Write("models/Cubes/Melee.model", "color team #000000 Player=#00ff00\nbox team 1 glow");
+  folder.Write("models/Cubes/Ranged.model", "box #0000ff 1 glow");
+  const Model& melee = LoadAsset<Model>("Cubes/Melee");
+  const Model& ranged = LoadAsset<Model>("Cubes/Ranged");
+  platform.RequireGraphics();
+  const Bitmap first = PortraitOfKind("Melee").Paint("Cubes/");
+  EXPECT_TRUE(melee.HoldsGraphics());
+
+  RunSeconds(ModelPainter::SecondsKeptUnseen / 2);
+  PortraitOfKind("Ranged").Paint("Cubes/");
+  EXPECT_TRUE(melee.HoldsGraphics());
+  RunSeconds(ModelPainter::SecondsKeptUnseen / 2 + 1);
+  PortraitOfKind("Ranged").Paint("Cubes/");
+  EXPECT_FALSE(melee.HoldsGraphics());
+  EXPECT_TRUE(ranged.HoldsGraphics());
+
+  EXPECT_EQ(PortraitOfKind("Melee").Paint("Cubes/").Pixels, first.Pixels);
+  EXPECT_TRUE(melee.HoldsGraphics());
+}
+
+TEST_F(ModelTest, TheGroundOfAModelTakesTheShadowsOfWhatStandsOnIt) {
+  const std::string scene = "box #ffffff 8,0.05,8\nbox #ffffff 1,3,1 at 0,1.5,0\n";
+  folder.Write("models/Shaded/Lit.model", scene);
+  folder.Write("models/Shaded/Shadowed.model", "shadows 4\n" + scene);
+  Portrait view{.Size = Vec2Int(64), .Rotation = AngleAxis(90, AxisRight), .Frame = Rect{Vec2(-4), Vec2(4)}};
+  view.Light.ToSun = {1, 1, 0};
+  view.Light.Shadow = Color::Black;
+  platform.RequireGraphics();
+  view.Figures = {{.Model = "Lit"}};
+  const Bitmap lit = view.Paint("Shaded/");
+  view.Figures = {{.Model = "Shadowed"}};
+  const Bitmap shadowed = view.Paint("Shaded/");
+
+  int darker = 0;
+  for (std::size_t i = 0; i < lit.Pixels.size(); ++i) darker += shadowed.Pixels[i].g + 8 < lit.Pixels[i].g;
+  EXPECT_GT(darker, 20);
+  // Away from the box, where no shadow falls.
+  EXPECT_EQ(shadowed.At(60, 4), lit.At(60, 4));
+  EXPECT_EQ(shadowed.At(60, 60), lit.At(60, 60));
 }
 
 TEST_F(ModelTest, EveryModelLoadsAndEveryUnitCanFight) {

@@ -1,7 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include <deque>
+
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
@@ -33,6 +36,13 @@ class RendererTest : public EngineTest {
     Sketch& fill = AddSketch([color](Batcher& batch) { batch.AddRect(nullptr, {}, WholeView, color); });
     fill.Object().SetPosition({0, 0, z});
     return fill;
+  }
+  /// Draws the sprite over the whole view, for one frame.
+  void ExpectDrawnAlone(const Sprite& sprite, Color color) {
+    Sketch& sketch = AddSketch([&](Batcher& batch) { batch.AddRect(&sprite, {}, WholeView, Color::White); });
+    ExpectColorAt({0, 0}, color);
+    sketch.Object().Destroy();
+    RunFrames(1);
   }
   static void ExpectColorAt(Vec2Int point, Color color) {
     EXPECT_EQ(Renderer::Get().Capture().At(50 + point.x, 49 - point.y), ToPixel(color))
@@ -171,6 +181,63 @@ TEST_F(RendererTest, ALargePictureIsKeptAtHalfSizeForASmallScreenAndPackedAnewFo
   EXPECT_LT(contrastOn({540, 960}), 30);
   EXPECT_GT(contrastOn({1080, 1920}), 220);
   EXPECT_GT(contrastOn({540, 960}), 220);
+}
+
+Sprite SolidSprite(Vec2Int size, Color color) {
+  return {size, [size, color] {
+            Bitmap bitmap(size);
+            std::ranges::fill(bitmap.Pixels, ToPixel(color));
+            return bitmap;
+          }};
+}
+
+Color ColorOf(int index) { return {0.1f * static_cast<float>(index % 10), 1, 0}; }
+
+TEST_F(RendererTest, AFullAtlasIsDroppedAndRefilledWithWhatIsDrawnButNotTwiceWithinAMinute) {
+  // Four of these fill a page.
+  std::deque<Sprite> sprites;
+  const auto expectDrawn = [&](int index) {
+    while (std::ssize(sprites) <= index)
+      sprites.push_back(SolidSprite(Vec2Int(1000), ColorOf(std::ssize(sprites))));
+    ExpectDrawnAlone(sprites[index], ColorOf(index));
+  };
+
+  SpriteAtlas& atlas = SpriteAtlas::Get();
+  const int start = atlas.Generation();
+  for (int i = 0; i < 4 * SpriteAtlas::PagesKept; ++i) expectDrawn(i);
+  EXPECT_EQ(atlas.Generation(), start);
+  // The drop comes between two shapes of one batch, and the first is drawn from its old page.
+  sprites.push_back(SolidSprite(Vec2Int(1000), ColorOf(std::ssize(sprites))));
+  Sketch& pair = AddSketch([&](Batcher& batch) {
+    batch.AddRect(&sprites[0], {}, {Vec2(-50), Vec2(0, 50)}, Color::White);
+    batch.AddRect(&sprites.back(), {}, {Vec2(0, -50), Vec2(50)}, Color::White);
+  });
+  ExpectColorAt({-25, 0}, ColorOf(0));
+  ExpectColorAt({25, 0}, ColorOf(std::ssize(sprites) - 1));
+  EXPECT_EQ(atlas.Generation(), start + 1);
+  pair.Object().Destroy();
+  RunFrames(1);
+  expectDrawn(0);
+
+  // Too soon to drop again, so the atlas grows.
+  for (int i = 1; i < 4 * SpriteAtlas::PagesKept + 2; ++i) expectDrawn(i);
+  EXPECT_EQ(atlas.Generation(), start + 1);
+  RunSeconds(static_cast<float>(SpriteAtlas::SecondsBetweenDrops));
+  for (int i = 4 * SpriteAtlas::PagesKept + 2; i < 4 * SpriteAtlas::PagesKept + 6; ++i) expectDrawn(i);
+  EXPECT_EQ(atlas.Generation(), start + 2);
+}
+
+TEST_F(RendererTest, PicturesOfMixedSizesFillThePagesThatTheyStart) {
+  // Less than a page in all, but rows as high as the highest of each would take three.
+  const Vec2Int sizes[] = {{500, 500}, {700, 700}, {200, 800}, {500, 1000},
+                           {700, 800}, {200, 300}, {600, 800}};
+  std::deque<Sprite> sprites;
+  const int start = SpriteAtlas::Get().Generation();
+  for (const Vec2Int& size : sizes) {
+    const Color color = ColorOf(std::ssize(sprites));
+    ExpectDrawnAlone(sprites.emplace_back(SolidSprite(size, color)), color);
+  }
+  EXPECT_EQ(SpriteAtlas::Get().Generation(), start);
 }
 
 TEST_F(RendererTest, WhatIsOutOfSightIsNotDrawn) {

@@ -55,11 +55,16 @@ const Mesh& Model::MeshIn(const std::string& palette) const {
 const Texture* Model::GroundShadows(Vec3 toSun) const {
   if (!shadows && script.ShadowReach > 0) {
     Bitmap picture = Geometry("").GroundShadows(toSun, script.ShadowReach);
-    // The ground reads them at full size only.
-    shadows.emplace(picture.Size, 1);
+    // The ground reads them at full size only, and only their alpha.
+    shadows.emplace(picture.Size, 1, Texels::Alpha);
     shadows->Write({}, std::move(picture));
   }
   return shadows ? &*shadows : nullptr;
+}
+
+void Model::ReleaseGraphics() const {
+  meshes.clear();
+  shadows.reset();
 }
 
 }  // namespace engine

@@ -33,6 +33,11 @@ class Model {
   const Texture* GroundShadows(Vec3 toSun) const;
   float ShadowReach() const { return script.ShadowReach; }
 
+  /// Whether triangles or shadows of the model are on the graphics card.
+  bool HoldsGraphics() const { return !meshes.empty() || shadows; }
+  /// Lets go of them; they are made again when the model is next drawn.
+  void ReleaseGraphics() const;
+
  private:
   ModelScript script;
   engine::Skeleton skeleton;

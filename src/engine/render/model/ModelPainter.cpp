@@ -1,6 +1,7 @@
 #include "engine/render/model/ModelPainter.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Clock.h"
 #include "engine/render/model/Model.h"
 
 namespace engine {
@@ -102,6 +103,14 @@ void ModelPainter::Draw(const Model& model, const Mat4& toWorld, const Skeleton:
     shader.Set("viewProjection", view.ViewProjection);
   };
 
+  ReleaseUnseen();
+  const auto held = std::ranges::find(holders, &model, &Holder::Subject);
+  if (held == holders.end()) {
+    holders.push_back({&model, RealTime()});
+  } else {
+    held->LastDrawn = RealTime();
+  }
+
   const Mesh& mesh = model.MeshIn(look.Palette);
   const Texture* shadows = model.GroundShadows(view.Light.ToSun);
   const Shader& shader = shadows ? shadowed : lit;
@@ -122,6 +131,16 @@ void ModelPainter::Draw(const Model& model, const Mat4& toWorld, const Skeleton:
   outline.Set("outlineWidth", look.OutlineWidth);
   outline.Set("shade", Vec4(Rgb(look.Outline), 1) * look.Outline.A);
   mesh.Draw();
+}
+
+void ModelPainter::ReleaseUnseen() const {
+  if (FrameCount() == releasedFrame) return;
+  releasedFrame = FrameCount();
+  std::erase_if(holders, [](const Holder& holder) {
+    if (RealTime() - holder.LastDrawn <= SecondsKeptUnseen) return false;
+    holder.Subject->ReleaseGraphics();
+    return true;
+  });
 }
 
 }  // namespace engine

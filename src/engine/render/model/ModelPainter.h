@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Gpu.h"
 #include "engine/render/RenderView.h"
@@ -23,6 +25,10 @@ struct ModelLook {
 /// Draws posed models into the current target: one call for a model, and one more for its outline.
 class ModelPainter {
  public:
+  /// A model that has not been drawn for this long, such as one of an era that the player has left or one
+  /// that only a portrait showed, lets go of what it holds on the graphics card.
+  static constexpr double SecondsKeptUnseen = 60;
+
   /// Needs a graphics context. It is kept among the assets, so it lives as long as the engine.
   static const ModelPainter& Get();
   static std::unique_ptr<ModelPainter> LoadAsset(const std::string&);
@@ -33,9 +39,20 @@ class ModelPainter {
             const RenderView& view) const;
 
  private:
+  struct Holder {
+    const Model* Subject;
+    double LastDrawn;
+  };
+
+  /// Once a frame.
+  void ReleaseUnseen() const;
+
   Shader lit;
   Shader shadowed;
   Shader outline;
+  /// The models that hold graphics, and when each was last drawn.
+  mutable std::vector<Holder> holders;
+  mutable std::int64_t releasedFrame = -1;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/model/Model.h"
 #include "engine/render/model/ModelPainter.h"
 
@@ -13,7 +14,6 @@ namespace engine {
 namespace {
 
 constexpr float EyeDistance = 200;
-constexpr int Oversampling = 2;
 
 struct PortraitKinds {
   static std::unique_ptr<PortraitKinds> LoadAsset(const std::string& path) {
@@ -68,7 +68,7 @@ bool HasModels(const Portrait& portrait, const std::string& folder) {
 
 }  // namespace
 
-Bitmap Portrait::Paint(const std::string& folder) const {
+Bitmap Portrait::Paint(const std::string& folder, int samplesPerSide) const {
   std::vector<PosedFigure> posed;
   for (const PortraitFigure& figure : Figures) posed.push_back(PoseFigure(figure, folder));
 
@@ -78,7 +78,7 @@ Bitmap Portrait::Paint(const std::string& folder) const {
   const Vec2 half = Vec2(Size) * std::max(perPixel.x, perPixel.y) / 2.0f;
   const Vec2 low = extent.Center() - half, high = extent.Center() + half;
   RenderView view{glm::ortho(low.x, high.x, low.y, high.y, -EyeDistance, EyeDistance) * toCamera,
-                  Rotation * Vec3(extent.Center(), -EyeDistance), Rotation, Size * Oversampling, Light};
+                  Rotation * Vec3(extent.Center(), -EyeDistance), Rotation, Size * samplesPerSide, Light};
   view.Light.ToSun = Normalized(Light.ToSun);
 
   const RenderTarget target(view.Size);
@@ -91,7 +91,7 @@ Bitmap Portrait::Paint(const std::string& folder) const {
       ModelPainter::Get().Draw(*figure.Subject, figure.ToWorld, figure.Pose, look, view);
     }
   });
-  return target.ReadPixels().Halved();
+  return samplesPerSide > 1 ? target.ReadPixels().Halved() : target.ReadPixels();
 }
 
 const Portrait& PortraitOfKind(const std::string& kind) { return Kinds()[kind]; }
@@ -101,8 +101,10 @@ std::unique_ptr<Sprite> MakePortraitSprite(const std::string& name) {
     if (!name.ends_with(suffix)) continue;
     const std::string folder = name.substr(0, name.size() - suffix.size()) + "/";
     if (!HasModels(portrait, folder)) continue;
-    return std::make_unique<Sprite>(portrait.Size,
-                                    [kind = &portrait, folder] { return kind->Paint(folder); });
+    // The atlas halves the picture on a small screen, which takes the second sample.
+    return std::make_unique<Sprite>(portrait.Size, [kind = &portrait, folder] {
+      return kind->Paint(folder, SpriteAtlas::Get().KeepsHalves() ? 1 : 2);
+    });
   }
   throw MissingAssetError(fmt::format("there are no models for the portrait {}", name));
 }

@@ -29,8 +29,9 @@ struct PortraitFigure {
 struct Portrait {
   STORED_FIELDS(Size, Rotation, Margin, Outline, OutlineWidth, Light, Figures)
 
-  /// Needs a graphics context. `folder` is put before the names of the models.
-  Bitmap Paint(const std::string& folder) const;
+  /// Needs a graphics context. `folder` is put before the names of the models. With two samples a side, the
+  /// picture is drawn at twice its size and halved, which smooths its edges.
+  Bitmap Paint(const std::string& folder, int samplesPerSide = 2) const;
 
   Vec2Int Size{256};
   /// The camera's.
