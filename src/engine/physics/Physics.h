@@ -47,10 +47,6 @@ class Physics final : public Module<Physics> {
   /// In radians a second.
   float MaxAngularSpeed = 7;
 
-  /// How many pairs of shapes the simulation keeps in pools of its own. The default pools take megabytes; a
-  /// crowd that outgrows these falls back on the heap.
-  static constexpr int PairPoolSize = 2048;
-
  private:
   friend class Collider;
   struct Parts;

@@ -12,6 +12,8 @@ SimulatedShape::SimulatedShape(Collider& owner)
     : Owner(owner), shape(owner.CreateShape()), body(0, nullptr, shape.get()) {
   body.setUserPointer(this);
   body.setFriction(0);
+  // A body that turns about the vertical alone feels no gyroscopic force, which Bullet would work out anyway.
+  body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   if (owner.Object().FindComponent<Collider>() != &owner) return;
   driver = owner.Object().FindComponent<PhysicsBody>();
   if (driver) driver->collider = owner;
