@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/SimulatedShape.h"
 #include "engine/physics/SimulationParts.h"
+#include "engine/physics/SlotPool.h"
 #include "engine/scene/Loading.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ bool IsTouching(const btPersistentManifold& manifold) {
 struct Physics::Parts {
   SimulationParts Simulation;
   PairFilter Filter;
+  /// The colliders' twins, with their bodies and shapes, in the order the colliders first ran.
+  SlotPool<SimulatedShape> Shapes;
 };
 
 Physics::Physics()
@@ -80,6 +83,10 @@ void Physics::NoteTouches() {
     second.NoteTouch(first);
   }
 }
+
+SimulatedShape& Physics::MakeShape(Collider& owner) { return parts->Shapes.Make(owner); }
+
+void Physics::FreeShape(SimulatedShape& shape) { parts->Shapes.Free(shape); }
 
 void Physics::Interpolate(float fraction) {
   colliders.ForEach([fraction](Collider& collider) { collider.simulated->Show(fraction); });

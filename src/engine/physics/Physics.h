@@ -13,6 +13,7 @@ class btDiscreteDynamicsWorld;
 namespace engine {
 
 class Collider;
+struct SimulatedShape;
 
 struct RayHit {
   engine::Collider* Collider = nullptr;
@@ -52,6 +53,8 @@ class Physics final : public Module<Physics> {
   struct Parts;
 
   void NoteTouches();
+  SimulatedShape& MakeShape(Collider& owner);
+  void FreeShape(SimulatedShape& shape);
 
   std::unique_ptr<Parts> parts;
   std::unique_ptr<btDiscreteDynamicsWorld> world;
