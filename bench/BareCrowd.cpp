@@ -8,6 +8,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/SimulationParts.h"
 
 namespace bench {
 namespace {
@@ -36,6 +37,7 @@ struct BareBody {
       : Member(member), Shape(ShapeOf(member)), Body(0, nullptr, Shape.get()) {
     Body.setUserPointer(this);
     Body.setFriction(0);
+    Body.setFlags(Body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     const float mass = member.IsDynamic() ? member.Mass : 0;
     btVector3 inertia(0, 0, 0);
     if (member.IsDynamic() && member.CanSpin) Shape->calculateLocalInertia(mass, inertia);
@@ -107,13 +109,6 @@ struct NearestHit final : btCollisionWorld::ClosestRayResultCallback {
   }
 };
 
-btDefaultCollisionConstructionInfo PoolSizes() {
-  btDefaultCollisionConstructionInfo sizes;
-  sizes.m_defaultMaxPersistentManifoldPoolSize = sizes.m_defaultMaxCollisionAlgorithmPoolSize =
-      engine::Physics::PairPoolSize;
-  return sizes;
-}
-
 }  // namespace
 
 struct BareCrowd::Parts {
@@ -126,8 +121,6 @@ struct BareCrowd::Parts {
     auto& islands = const_cast<btSimulationIslandManager&>(*game.getSimulationIslandManager());
     World.getSimulationIslandManager()->setSplitIslands(islands.getSplitIslands());
     World.getPairCache()->setOverlapFilterCallback(&Filter);
-    Dispatcher.setDispatcherFlags(Dispatcher.getDispatcherFlags() |
-                                  btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
   }
   ~Parts() {
     for (BareBody* body : order) World.removeRigidBody(&body->Body);
@@ -174,12 +167,11 @@ struct BareCrowd::Parts {
     }
   }
 
-  btDefaultCollisionConfiguration Configuration{PoolSizes()};
-  btCollisionDispatcher Dispatcher{&Configuration};
+  /// The game's own pools, collision algorithms and solver.
+  engine::SimulationParts Simulation;
   PairFilter Filter;
-  btDbvtBroadphase Broadphase;
-  btSequentialImpulseConstraintSolver Solver;
-  btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
+  btDiscreteDynamicsWorld World{&Simulation.Dispatcher, &Simulation.Broadphase, &Simulation.Solver,
+                                &Simulation.Configuration};
   std::unordered_map<const void*, std::unique_ptr<BareBody>> bodies;
   std::vector<BareBody*> order;
   int steps = 0;

@@ -10,12 +10,14 @@ namespace engine {
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
+void Collider::FreeSimulated::operator()(SimulatedShape* shape) const { Physics::Get().FreeShape(*shape); }
+
 void Collider::SetCenter(Vec3 offset) {
   if (std::exchange(center, offset) != offset) Rebuild();
 }
 
 void Collider::OnEnable() {
-  if (!simulated) simulated = std::make_unique<SimulatedShape>(*this);
+  if (!simulated) simulated.reset(&Physics::Get().MakeShape(*this));
   simulated->Enter(*Physics::Get().world);
   Physics::Get().colliders.Add(*this);
 }
@@ -68,9 +70,9 @@ void CapsuleCollider::SetHeight(float newHeight) {
   if (std::exchange(height, newHeight) != newHeight) Rebuild();
 }
 
-std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape() const {
-  if (HalfShaft() == 0) return std::make_unique<btSphereShape>(radius);
-  return std::make_unique<btCapsuleShape>(radius, 2 * HalfShaft());
+btCollisionShape& CapsuleCollider::CreateShape(ShapeRoom& room) const {
+  if (HalfShaft() == 0) return room.Hold<btSphereShape>(radius);
+  return room.Hold<btCapsuleShape>(radius, 2 * HalfShaft());
 }
 
 bool CapsuleCollider::Contains(Vec3 point) const {
@@ -78,8 +80,8 @@ bool CapsuleCollider::Contains(Vec3 point) const {
   return SqrLength(point) <= radius * radius;
 }
 
-std::unique_ptr<btCollisionShape> BoxCollider::CreateShape() const {
-  return std::make_unique<btBoxShape>(ToBullet(Extents()));
+btCollisionShape& BoxCollider::CreateShape(ShapeRoom& room) const {
+  return room.Hold<btBoxShape>(ToBullet(Extents()));
 }
 
 bool BoxCollider::Contains(Vec3 point) const {

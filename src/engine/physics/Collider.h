@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -14,6 +16,17 @@ namespace engine {
 
 class PhysicsBody;
 struct SimulatedShape;
+
+/// Room for a collider's shape in the simulation, kept beside its body so that a step reads both together.
+struct ShapeRoom {
+  template <class Shape, class... Args>
+  Shape& Hold(Args... args) {
+    static_assert(sizeof(Shape) <= sizeof(Bytes) && alignof(Shape) <= alignof(ShapeRoom));
+    return *new (Bytes) Shape(args...);
+  }
+
+  alignas(16) std::byte Bytes[80];
+};
 
 enum class ContactReport {
   TriggerEnter,
@@ -66,7 +79,7 @@ class Collider : public Component {
     bool IsStillTouching = true;
   };
 
-  virtual std::unique_ptr<btCollisionShape> CreateShape() const = 0;
+  virtual btCollisionShape& CreateShape(ShapeRoom& room) const = 0;
   /// `point` is relative to the centre, along the object's own axes.
   virtual bool Contains(Vec3 point) const = 0;
 
@@ -78,7 +91,12 @@ class Collider : public Component {
   /// Two colliders meet only when each lists the other's layer.
   LayerMask collidesWith;
 
-  std::unique_ptr<SimulatedShape> simulated;
+  /// Gives the twin's slot back to the simulation, which keeps all twins side by side.
+  struct FreeSimulated {
+    void operator()(SimulatedShape* shape) const;
+  };
+
+  std::unique_ptr<SimulatedShape, FreeSimulated> simulated;
   std::vector<Contact> contacts;
 };
 
@@ -95,7 +113,7 @@ class CapsuleCollider final : public Collider {
   Vec3 Extents() const override { return {radius, HalfShaft() + radius, radius}; }
 
  private:
-  std::unique_ptr<btCollisionShape> CreateShape() const override;
+  btCollisionShape& CreateShape(ShapeRoom& room) const override;
   bool Contains(Vec3 point) const override;
   float HalfShaft() const { return std::max(height / 2 - radius, 0.0f); }
 
@@ -110,7 +128,7 @@ class BoxCollider final : public Collider {
   Vec3 Extents() const override { return size / 2.0f; }
 
  private:
-  std::unique_ptr<btCollisionShape> CreateShape() const override;
+  btCollisionShape& CreateShape(ShapeRoom& room) const override;
   bool Contains(Vec3 point) const override;
 
   Vec3 size{1};

@@ -6,6 +6,8 @@
 #include "engine/physics/NavigationAgent.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/SimulatedShape.h"
+#include "engine/physics/SimulationParts.h"
+#include "engine/physics/SlotPool.h"
 #include "engine/scene/Loading.h"
 
 namespace engine {
@@ -42,29 +44,19 @@ bool IsTouching(const btPersistentManifold& manifold) {
 }  // namespace
 
 struct Physics::Parts {
-  static btDefaultCollisionConstructionInfo PoolSizes() {
-    btDefaultCollisionConstructionInfo sizes;
-    sizes.m_defaultMaxPersistentManifoldPoolSize = sizes.m_defaultMaxCollisionAlgorithmPoolSize =
-        PairPoolSize;
-    return sizes;
-  }
-
-  btDefaultCollisionConfiguration Configuration{PoolSizes()};
-  btCollisionDispatcher Dispatcher{&Configuration};
+  SimulationParts Simulation;
   PairFilter Filter;
-  btDbvtBroadphase Broadphase;
-  btSequentialImpulseConstraintSolver Solver;
+  /// The colliders' twins, with their bodies and shapes, in the order the colliders first ran.
+  SlotPool<SimulatedShape> Shapes;
 };
 
 Physics::Physics()
     : parts(std::make_unique<Parts>()),
-      world(std::make_unique<btDiscreteDynamicsWorld>(&parts->Dispatcher, &parts->Broadphase, &parts->Solver,
-                                                      &parts->Configuration)) {
+      world(std::make_unique<btDiscreteDynamicsWorld>(
+          &parts->Simulation.Dispatcher, &parts->Simulation.Broadphase, &parts->Simulation.Solver,
+          &parts->Simulation.Configuration)) {
   world->setGravity({0, 0, 0});
   world->getPairCache()->setOverlapFilterCallback(&parts->Filter);
-  // Triggers meet colliders that are not dynamic either, which is intended.
-  parts->Dispatcher.setDispatcherFlags(parts->Dispatcher.getDispatcherFlags() |
-                                       btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
   TypeRegistry::Get().Add<BoxCollider, CapsuleCollider, NavigationAgent, PhysicsBody>();
 }
 
@@ -79,8 +71,8 @@ void Physics::Step() {
 }
 
 void Physics::NoteTouches() {
-  for (int i = 0; i < parts->Dispatcher.getNumManifolds(); ++i) {
-    const btPersistentManifold& manifold = *parts->Dispatcher.getManifoldByIndexInternal(i);
+  for (int i = 0; i < parts->Simulation.Dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *parts->Simulation.Dispatcher.getManifoldByIndexInternal(i);
     // Most pairs are of bodies that nobody listens to.
     const bool isHeard = SimulatedShape::IsListening(*manifold.getBody0()) ||
                          SimulatedShape::IsListening(*manifold.getBody1());
@@ -91,6 +83,10 @@ void Physics::NoteTouches() {
     second.NoteTouch(first);
   }
 }
+
+SimulatedShape& Physics::MakeShape(Collider& owner) { return parts->Shapes.Make(owner); }
+
+void Physics::FreeShape(SimulatedShape& shape) { parts->Shapes.Free(shape); }
 
 void Physics::Interpolate(float fraction) {
   colliders.ForEach([fraction](Collider& collider) { collider.simulated->Show(fraction); });

@@ -13,6 +13,7 @@ class btDiscreteDynamicsWorld;
 namespace engine {
 
 class Collider;
+struct SimulatedShape;
 
 struct RayHit {
   engine::Collider* Collider = nullptr;
@@ -47,15 +48,13 @@ class Physics final : public Module<Physics> {
   /// In radians a second.
   float MaxAngularSpeed = 7;
 
-  /// How many pairs of shapes the simulation keeps in pools of its own. The default pools take megabytes; a
-  /// crowd that outgrows these falls back on the heap.
-  static constexpr int PairPoolSize = 2048;
-
  private:
   friend class Collider;
   struct Parts;
 
   void NoteTouches();
+  SimulatedShape& MakeShape(Collider& owner);
+  void FreeShape(SimulatedShape& shape);
 
   std::unique_ptr<Parts> parts;
   std::unique_ptr<btDiscreteDynamicsWorld> world;

@@ -9,17 +9,22 @@
 namespace engine {
 
 SimulatedShape::SimulatedShape(Collider& owner)
-    : Owner(owner), shape(owner.CreateShape()), body(0, nullptr, shape.get()) {
+    : Owner(owner), shape(&owner.CreateShape(shapeRoom)), body(0, nullptr, shape) {
   body.setUserPointer(this);
   body.setFriction(0);
+  // A body that turns about the vertical alone feels no gyroscopic force, which Bullet would work out anyway.
+  body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   if (owner.Object().FindComponent<Collider>() != &owner) return;
   driver = owner.Object().FindComponent<PhysicsBody>();
   if (driver) driver->collider = owner;
 }
 
+SimulatedShape::~SimulatedShape() { shape->~btCollisionShape(); }
+
 void SimulatedShape::Reshape() {
-  shape = Owner.CreateShape();
-  body.setCollisionShape(shape.get());
+  shape->~btCollisionShape();
+  shape = &Owner.CreateShape(shapeRoom);
+  body.setCollisionShape(shape);
 }
 
 void SimulatedShape::Enter(btDiscreteDynamicsWorld& world) {

@@ -2,8 +2,6 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
-#include <memory>
-
 #include "engine/physics/Collider.h"
 
 class btDiscreteDynamicsWorld;
@@ -17,6 +15,9 @@ inline Vec3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y()
 /// A collider's twin in the simulation, which keeps the two in step.
 struct SimulatedShape {
   explicit SimulatedShape(Collider& owner);
+  ~SimulatedShape();
+  SimulatedShape(const SimulatedShape&) = delete;
+  SimulatedShape& operator=(const SimulatedShape&) = delete;
 
   static SimulatedShape& Of(const btCollisionObject& object) {
     return *static_cast<SimulatedShape*>(object.getUserPointer());
@@ -58,7 +59,8 @@ struct SimulatedShape {
   btTransform TransformAt(Vec3 objectPosition) const;
 
   Ref<PhysicsBody> driver;
-  std::unique_ptr<btCollisionShape> shape;
+  ShapeRoom shapeRoom;
+  btCollisionShape* shape;
   btRigidBody body;
   Vec3 previousPosition;
   Vec3 position;

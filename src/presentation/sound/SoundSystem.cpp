@@ -53,7 +53,8 @@ void SoundSystem::ProcessSoundsSources() {
     auto& source = GetComponent<SoundsSource>(entity);
     const bool isLeaving = Has<DestroyRequest>(entity);
     for (SoundChannel& channel : source.SoundChannels) {
-      if (!channel.Emitter->IsPlaying()) channel.SoundId = SoundId::None;
+      // A free channel's emitter lies elsewhere in memory, and most channels of a crowd are free.
+      if (channel.SoundId != SoundId::None && !channel.Emitter->IsPlaying()) channel.SoundId = SoundId::None;
       if (!isLeaving) continue;
       channel.Emitter->Stop();
       channel.Emitter->Clip = nullptr;

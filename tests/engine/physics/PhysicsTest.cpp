@@ -120,6 +120,28 @@ TEST_F(PhysicsTest, ARayFindsTheNearestColliderOfItsLayersButNotTheOneItStartsIn
   EXPECT_EQ(&cast(10, LayerMask::Of(Layer::Named("Buildings")))->Collider->Object(), &wall);
 }
 
+TEST_F(PhysicsTest, AColliderIsHitAtItsSizeWhenReshapedOrMadeInTheRoomOfOneThatWent) {
+  const auto reach = [] {
+    const auto hit = Physics::Get().CastRay({0, 1, 0}, {1, 0, 0}, 10);
+    return hit ? hit->Distance : 0;
+  };
+  SceneObject& post = Build(R"({"Position": [3, 0, 0], "Components": {
+    "CapsuleCollider": {"radius": 0.25, "height": 4, "center": [0, 1, 0]}}})");
+  EXPECT_NEAR(reach(), 2.75f, 0.02f);
+  // Now a sphere, a shape of another kind.
+  post.GetComponent<CapsuleCollider>().SetRadius(2);
+  RunFrames(1);
+  EXPECT_NEAR(reach(), 1, 0.02f);
+
+  post.Destroy();
+  RunFrames(1);
+  EXPECT_EQ(reach(), 0);
+  Build(R"({"Position": [5, 1, 0], "Components": {"BoxCollider": {"size": [2, 2, 2]}}})");
+  Build(R"({"Position": [8, 0, 0], "Components": {"CapsuleCollider": {"radius": 0.5, "height": 2}}})");
+  RunFrames(1);
+  EXPECT_NEAR(reach(), 4, 0.02f);
+}
+
 TEST_F(PhysicsTest, AnAgentWalksToItsDestinationAndStops) {
   auto& agent = Build(R"({"Components": {"NavigationAgent": {"Speed": 2, "StoppingDistance": 1}}})")
                     .GetComponent<NavigationAgent>();
