@@ -158,9 +158,13 @@ void Mesh::UploadBytes(std::span<const std::byte> vertices, std::span<const std:
   indexCount = static_cast<int>(indices.size());
 }
 
-void Mesh::Draw() const {
+void Mesh::Draw(int first, int count) const {
+  if (count <= 0) return;
   glBindVertexArray(vertexArray);
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+  // GL takes the offset into the bound buffer as a pointer.
+  const auto* start =
+      reinterpret_cast<const void*>(first * sizeof(std::uint32_t));  // NOLINT(performance-no-int-to-ptr)
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, start);
   ++drawCalls;
 }
 
@@ -215,6 +219,13 @@ void RenderTarget::CopyToCurrent(Vec2Int place) const {
   const Vec2Int end = place + size;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glBlitFramebuffer(0, 0, size.x, size.y, place.x, place.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::CopyPartToCurrent(const Rect& pixels) const {
+  const Vec2Int start = glm::floor(pixels.Min), end = glm::ceil(pixels.Max);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(start.x, start.y, end.x, end.y, start.x, start.y, end.x, end.y,
+                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTarget::BindColors() const { glBindTexture(GL_TEXTURE_2D, color); }

@@ -98,7 +98,10 @@ class Mesh {
   }
 
   /// One draw call, with the shader in use.
-  void Draw() const;
+  void Draw() const { Draw(0, indexCount); }
+  /// Of `count` indices from `first` on.
+  void Draw(int first, int count) const;
+  int IndexCount() const { return indexCount; }
 
   /// How many draw calls the process has made.
   static std::int64_t DrawCallsSoFar();
@@ -144,6 +147,9 @@ class RenderTarget {
   void DrawInto(FunctionView<void()> draw) const;
   /// Copies the colours to the current target, at `place`.
   void CopyToCurrent(Vec2Int place = {}) const;
+  /// Copies the colours and the depth of that part to the same part of the current target, which has a depth
+  /// of the same kind.
+  void CopyPartToCurrent(const Rect& pixels) const;
   /// Binds the colours as the texture to draw with.
   void BindColors() const;
   Bitmap ReadPixels() const;

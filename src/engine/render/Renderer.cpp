@@ -17,6 +17,14 @@ float SortKey(DrawQueue queue, float distance) {
   return queue == DrawQueue::Opaque ? distance : -distance;
 }
 
+/// Past this share of the screen, what moves costs as much to draw over the kept parts as the whole world.
+constexpr float MostMovingShare = 0.5f;
+/// Rasterising may cover a pixel whose middle lies this far outside a shape's corners.
+constexpr float CoverageMargin = 2;
+
+Rect Grown(const Rect& rect, float pixels) { return {rect.Min - pixels, rect.Max + pixels}; }
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
+
 }  // namespace
 
 /// Sprites and text bring their own soft edges, so only the cameras that show solids draw into `World`, whose
@@ -27,6 +35,10 @@ struct Renderer::Graphics {
   std::optional<RenderTarget> World;
   /// For screenshots, and for a window with bars; made when first needed.
   std::optional<RenderTarget> Screen;
+  /// The still parts of the world, as drawn and with smoothed edges; made when first kept.
+  std::optional<RenderTarget> Still, SmoothStill;
+  /// Of what `Still` shows.
+  std::optional<std::uint64_t> StillDigest;
 };
 
 Renderer::Renderer() = default;
@@ -62,6 +74,8 @@ void Renderer::DrawScreen() {
   drawCallCount = static_cast<int>(Mesh::DrawCallsSoFar() - callsBefore);
 }
 
+/// The last camera that shows solids draws its canvases after the edge pass, since they bring their own soft
+/// edges, and so does every camera after it.
 void Renderer::DrawSmoothly() {
   auto firstOverlay = sortedCameras.end();
   while (firstOverlay != sortedCameras.begin() && !SeesSolids(**std::prev(firstOverlay))) --firstOverlay;
@@ -69,13 +83,95 @@ void Renderer::DrawSmoothly() {
   if (worldCameras.empty()) {
     ClearColor(Color::Black);
   } else {
-    graphics->World->DrawInto([&] {
-      if (!worldCameras.front()->Background) ClearColor(Color::Black);
-      for (const Camera* camera : worldCameras) DrawCamera(*camera);
-    });
-    graphics->Smoother.Draw(*graphics->World);
+    const Camera& last = *worldCameras.back();
+    if (worldCameras.size() > 1 || !DrawFromKeptParts(last, ViewOf(last))) {
+      graphics->World->DrawInto([&] {
+        if (!worldCameras.front()->Background) ClearColor(Color::Black);
+        for (const Camera* camera : worldCameras)
+          DrawCamera(*camera, camera == &last ? Share::World : Share::All);
+      });
+      graphics->Smoother.Draw(*graphics->World);
+    }
+    DrawCamera(last, Share::Ui);
   }
   for (const Camera* camera : std::span(firstOverlay, sortedCameras.end())) DrawCamera(*camera);
+}
+
+/// Fills the current target with the world through `camera`, smoothed, from the kept still parts and what
+/// moves over them. False, having drawn nothing, when the whole is better drawn anew: while the still parts
+/// change, and while what moves is large or of unknown place.
+bool Renderer::DrawFromKeptParts(const Camera& camera, const RenderView& view) {
+  if (!KeepsStillParts) return false;
+  CollectItems(camera, view);
+  PictureDigest digest;
+  digest.Add(view.ViewProjection)
+      .Add(view.Light)
+      .Add(view.Size)
+      .Add(camera.Background.value_or(Color::Clear));
+  for (Item& item : items) {
+    if (item.Subject->Queue == DrawQueue::Ui) continue;
+    item.Still = item.Subject->StillDigest();
+    if (item.Still) digest.Add(item.Subject).Add(*item.Still);
+  }
+  const bool isSteady = lastStillDigest == digest.Value();
+  lastStillDigest = digest.Value();
+  const std::optional<Rect> moving = isSteady ? MovingRect(view) : std::nullopt;
+  if (!moving) return false;
+
+  if (graphics->StillDigest != digest.Value()) KeepStillParts(camera, view, digest.Value());
+  graphics->SmoothStill->CopyToCurrent();
+  if (moving->IsEmpty()) return true;
+  // A smoothed pixel reads the picture up to the smoother's reach from it, which must hold what moves.
+  const Rect screen{Vec2(0), Vec2(view.Size)};
+  const Rect smoothed = Grown(*moving, EdgeSmoother::Reach).Intersection(screen);
+  graphics->World->DrawInto([&] {
+    graphics->Still->CopyPartToCurrent(Grown(smoothed, EdgeSmoother::Reach).Intersection(screen));
+    DrawItems(view, Share::Moving);
+  });
+  SetScissor(smoothed);
+  graphics->Smoother.Draw(*graphics->World);
+  SetScissor({});
+  return true;
+}
+
+/// Around all that moves among the items; none when that is too large, or unknown.
+std::optional<Rect> Renderer::MovingRect(const RenderView& view) {
+  const Rect screen{Vec2(0), Vec2(view.Size)};
+  const float mostArea = AreaOf(screen) * MostMovingShare;
+  Rect moving;
+  for (const Item& item : items) {
+    if (item.Subject->Queue == DrawQueue::Ui) continue;
+    const std::optional<Rect> rect = item.Subject->MovingRect(view);
+    if (!rect) return std::nullopt;
+    if (rect->IsEmpty()) continue;
+    const Rect shown = Grown(*rect, CoverageMargin).Intersection(screen);
+    if (shown.IsEmpty()) continue;
+    moving =
+        moving.IsEmpty() ? shown : Rect{glm::min(moving.Min, shown.Min), glm::max(moving.Max, shown.Max)};
+    if (AreaOf(moving) > mostArea) return std::nullopt;
+  }
+  return moving;
+}
+
+/// What lies on the solids, such as shadows, is drawn after all of them, so it is kept only in the smoothed
+/// picture, and drawn again with what moves.
+void Renderer::KeepStillParts(const Camera& camera, const RenderView& view, std::uint64_t digest) {
+  const Vec2Int size = graphics->World->Size();
+  if (!graphics->Still || graphics->Still->Size() != size) {
+    graphics->Still.emplace(size);
+    graphics->SmoothStill.emplace(size);
+  }
+  graphics->Still->DrawInto([&] {
+    ClearColor(camera.Background.value_or(Color::Black));
+    ClearDepth();
+    DrawItems(view, Share::StillSolids);
+  });
+  graphics->World->DrawInto([&] {
+    graphics->Still->CopyPartToCurrent({Vec2(0), Vec2(size)});
+    DrawItems(view, Share::StillOverlays);
+  });
+  graphics->SmoothStill->DrawInto([&] { graphics->Smoother.Draw(*graphics->World); });
+  graphics->StillDigest = digest;
 }
 
 /// Without a pass over the screen, and into a picture that nobody sees.
@@ -95,6 +191,9 @@ void Renderer::PrepareGraphics() {
   if (graphics->World && graphics->World->Size() == size) return;
   graphics->World.emplace(size);
   graphics->Screen.reset();
+  graphics->Still.reset();
+  graphics->SmoothStill.reset();
+  graphics->StillDigest.reset();
 }
 
 const RenderTarget& Renderer::ScreenTarget() {
@@ -117,20 +216,36 @@ bool Renderer::SeesSolids(const Camera& camera) {
   return sees;
 }
 
-void Renderer::DrawCamera(const Camera& camera) {
-  if (camera.Background) ClearColor(*camera.Background);
-  ClearDepth();
+void Renderer::DrawCamera(const Camera& camera, Share share) {
+  if (share != Share::Ui) {
+    if (camera.Background) ClearColor(*camera.Background);
+    ClearDepth();
+  }
   const RenderView view = ViewOf(camera);
   CollectItems(camera, view);
+  DrawItems(view, share);
+}
 
+void Renderer::DrawItems(const RenderView& view, Share share) {
   Batcher& batch = graphics->Batch;
   std::optional<bool> isDepthTested;
   for (const Item& item : items) {
-    if (const bool needsDepth = item.Subject->Queue != DrawQueue::Ui; isDepthTested != needsDepth) {
-      isDepthTested = needsDepth;
-      batch.Begin(view, needsDepth);
+    const DrawQueue queue = item.Subject->Queue;
+    const bool isUi = queue == DrawQueue::Ui;
+    const bool isSolid = queue == DrawQueue::Opaque;
+    if (share != Share::All && isUi != (share == Share::Ui)) continue;
+    if ((share == Share::StillSolids || share == Share::StillOverlays) &&
+        (!item.Still || isSolid != (share == Share::StillSolids)))
+      continue;
+    if (isDepthTested != !isUi) {
+      isDepthTested = !isUi;
+      batch.Begin(view, !isUi);
     }
-    item.Subject->Draw(view, batch);
+    if (isSolid && item.Still && (share == Share::StillSolids || share == Share::Moving)) {
+      item.Subject->DrawPart(view, batch, share == Share::StillSolids);
+    } else {
+      item.Subject->Draw(view, batch);
+    }
   }
   batch.Flush();
 }
@@ -152,7 +267,7 @@ void Renderer::CollectItems(const Camera& camera, const RenderView& view) {
     if (bounds && !view.Sees(*bounds)) return;
     const float distance =
         glm::dot((bounds ? bounds->Center : drawable.Object().Position()) - view.Position, forward);
-    items.push_back({&drawable, SortKey(drawable.Queue, distance), static_cast<int>(items.size())});
+    items.push_back({&drawable, SortKey(drawable.Queue, distance), static_cast<int>(items.size()), {}});
   });
   std::ranges::sort(items, {}, [](const Item& item) {
     return std::tuple(item.Subject->Queue, item.Subject->SortingOrder, item.Key, item.Index);

@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Batcher.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/model/ModelRenderer.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -171,6 +173,42 @@ TEST_F(RendererTest, ALargePictureIsKeptAtHalfSizeForASmallScreenAndPackedAnewFo
   EXPECT_LT(contrastOn({540, 960}), 30);
   EXPECT_GT(contrastOn({1080, 1920}), 220);
   EXPECT_GT(contrastOn({540, 960}), 220);
+}
+
+/// A mill whose sail turns in front of its body, beside a rock with a shadow, seen from above.
+TEST_F(RendererTest, AFrameDrawnOverTheKeptStillPartsIsTheWholeFrameAndDrawsLess) {
+  folder.Write("models/Mill.model",
+               "box #e07030 30,30,30 at 0,-15,0\n"
+               "bone Sail at 0,0,-16 spin 0,0,90 period 4\n  box #3060f0 8,44,2 at 0,0,-16");
+  folder.Write("models/Rock.model", "box #a0a0a0 36,14,14 at 0,7,0");
+  camera.Object().SetPosition({0, 40, -69});
+  camera.Object().SetRotation(FromEuler({30, 0, 0}));
+  auto& mill = Build(R"({"Position": [10, 0, 0], "Components": {"ModelRenderer": {"Model": "Mill"}}})");
+  auto& rock = Build(R"({"Position": [-25, 0, 30], "Components": {"ModelRenderer": {"Model": "Rock"}},
+      "Children": {"Shadow": {"Components": {"BlobShadow": {"Size": [60, 60]}}}}})");
+  Renderer& renderer = Renderer::Get();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"at rest", [] {}},
+      {"the sail turns on", [&] { RunSeconds(0.5f); }},
+      {"the rock moves under the sail",
+       [&] {
+         rock.SetPosition({0, 0, 5});
+       }},
+      {"the mill flashes", [&] { mill.GetComponent<ModelRenderer>().Emission = Color(0.3f, 0.3f, 0.3f); }},
+      {"the shadow fades", [&] { rock.Child(0).GetComponent<BlobShadow>().Strength = 0.3f; }},
+      {"the sun turns",
+       [&] { Build(R"({"Components": {"Lighting": {"Light": {"ToSun": [0.5, 0.5, -0.5]}}}})"); }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    renderer.KeepsStillParts = false;
+    const Bitmap whole = renderer.Capture();
+    const int wholeCalls = renderer.DrawCallCount();
+    renderer.KeepsStillParts = true;
+    // The first frame sees the change, the second keeps the parts anew, the third draws over them.
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(renderer.Capture().Pixels == whole.Pixels) << change;
+    EXPECT_LT(renderer.DrawCallCount(), wholeCalls) << change;
+  }
 }
 
 TEST_F(RendererTest, WhatIsOutOfSightIsNotDrawn) {
