@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <limits>
+
 #include "engine/base/Clock.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Batcher.h"
@@ -19,10 +21,16 @@ float SortKey(DrawQueue queue, float distance) {
 
 /// Past this share of the screen, what moves costs as much to draw over the kept parts as the whole world.
 constexpr float MostMovingShare = 0.5f;
+/// Each part of the screen that is drawn anew costs a walk of the canvases.
+constexpr std::size_t MostChangedRects = 4;
 /// Rasterising may cover a pixel whose middle lies this far outside a shape's corners.
 constexpr float CoverageMargin = 2;
 
 Rect Grown(const Rect& rect, float pixels) { return {rect.Min - pixels, rect.Max + pixels}; }
+Rect Joined(const Rect& one, const Rect& other) {
+  if (one.IsEmpty()) return other;
+  return other.IsEmpty() ? one : Rect{glm::min(one.Min, other.Min), glm::max(one.Max, other.Max)};
+}
 float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
 
 }  // namespace
@@ -37,6 +45,9 @@ struct Renderer::Graphics {
   std::optional<RenderTarget> Screen;
   /// The still parts of the world, as drawn and with smoothed edges; made when first kept.
   std::optional<RenderTarget> Still, SmoothStill;
+  /// The frame last drawn from them, which the next one changes only where it differs.
+  std::optional<RenderTarget> Shown;
+  bool IsShownKept = false;
   /// Of what `Still` shows.
   std::optional<std::uint64_t> StillDigest;
 };
@@ -80,28 +91,35 @@ void Renderer::DrawSmoothly() {
   auto firstOverlay = sortedCameras.end();
   while (firstOverlay != sortedCameras.begin() && !SeesSolids(**std::prev(firstOverlay))) --firstOverlay;
   const std::span worldCameras(sortedCameras.begin(), firstOverlay);
+  const std::span overlays(firstOverlay, sortedCameras.end());
+  if (worldCameras.size() == 1 && KeepsStillParts) {
+    const Camera& camera = *worldCameras.front();
+    const RenderView view = ViewOf(camera);
+    if (const std::optional<Rect> moving = MovingOverKeptParts(camera, view)) {
+      DrawFromKeptParts(camera, view, *moving, overlays);
+      return;
+    }
+  }
+  graphics->IsShownKept = false;
   if (worldCameras.empty()) {
     ClearColor(Color::Black);
   } else {
     const Camera& last = *worldCameras.back();
-    if (worldCameras.size() > 1 || !DrawFromKeptParts(last, ViewOf(last))) {
-      graphics->World->DrawInto([&] {
-        if (!worldCameras.front()->Background) ClearColor(Color::Black);
-        for (const Camera* camera : worldCameras)
-          DrawCamera(*camera, camera == &last ? Share::World : Share::All);
-      });
-      graphics->Smoother.Draw(*graphics->World);
-    }
+    graphics->World->DrawInto([&] {
+      if (!worldCameras.front()->Background) ClearColor(Color::Black);
+      for (const Camera* camera : worldCameras)
+        DrawCamera(*camera, camera == &last ? Share::World : Share::All);
+    });
+    graphics->Smoother.Draw(*graphics->World);
     DrawCamera(last, Share::Ui);
   }
-  for (const Camera* camera : std::span(firstOverlay, sortedCameras.end())) DrawCamera(*camera);
+  for (const Camera* camera : overlays) DrawCamera(*camera);
 }
 
-/// Fills the current target with the world through `camera`, smoothed, from the kept still parts and what
-/// moves over them. False, having drawn nothing, when the whole is better drawn anew: while the still parts
-/// change, and while what moves is large or of unknown place.
-bool Renderer::DrawFromKeptParts(const Camera& camera, const RenderView& view) {
-  if (!KeepsStillParts) return false;
+/// Where what moves shows, when the world through `camera` can be drawn from its kept still parts, which it
+/// keeps anew if need be. None while the still parts change, and while what moves is large or of unknown
+/// place.
+std::optional<Rect> Renderer::MovingOverKeptParts(const Camera& camera, const RenderView& view) {
   CollectItems(camera, view);
   PictureDigest digest;
   digest.Add(view.ViewProjection)
@@ -116,22 +134,97 @@ bool Renderer::DrawFromKeptParts(const Camera& camera, const RenderView& view) {
   const bool isSteady = lastStillDigest == digest.Value();
   lastStillDigest = digest.Value();
   const std::optional<Rect> moving = isSteady ? MovingRect(view) : std::nullopt;
-  if (!moving) return false;
+  if (moving && graphics->StillDigest != digest.Value()) {
+    KeepStillParts(camera, view, digest.Value());
+    graphics->IsShownKept = false;
+  }
+  return moving;
+}
 
-  if (graphics->StillDigest != digest.Value()) KeepStillParts(camera, view, digest.Value());
-  graphics->SmoothStill->CopyToCurrent();
-  if (moving->IsEmpty()) return true;
+/// Draws anew only where the frame differs from the one kept before: the kept still parts, what moves over
+/// them, smoothed, and the canvases over all.
+void Renderer::DrawFromKeptParts(const Camera& camera, const RenderView& view, const Rect& moving,
+                                 std::span<const Camera* const> overlays) {
   // A smoothed pixel reads the picture up to the smoother's reach from it, which must hold what moves.
   const Rect screen{Vec2(0), Vec2(view.Size)};
-  const Rect smoothed = Grown(*moving, EdgeSmoother::Reach).Intersection(screen);
-  graphics->World->DrawInto([&] {
-    graphics->Still->CopyPartToCurrent(Grown(smoothed, EdgeSmoother::Reach).Intersection(screen));
-    DrawItems(view, Share::Moving);
+  const Rect smoothed = moving.IsEmpty() ? Rect{} : Grown(moving, EdgeSmoother::Reach).Intersection(screen);
+  if (!smoothed.IsEmpty()) {
+    graphics->World->DrawInto([&] {
+      graphics->Still->CopyPartToCurrent(Grown(smoothed, EdgeSmoother::Reach).Intersection(screen));
+      DrawItems(view, Share::Moving);
+    });
+  }
+  // This collects the items of the canvases, in place of those of the world.
+  FindChangedRects(camera, view, overlays, smoothed);
+  if (!graphics->Shown || graphics->Shown->Size() != view.Size) graphics->Shown.emplace(view.Size);
+  graphics->Shown->DrawInto([&] {
+    // Each part is drawn from the kept picture up, so parts may overlap.
+    for (const Rect& changed : changedRects) {
+      graphics->SmoothStill->CopyPartToCurrent(changed);
+      if (const Rect moved = smoothed.Intersection(changed); !moved.IsEmpty()) {
+        SetScissor(moved);
+        graphics->Smoother.Draw(*graphics->World);
+      }
+      SetScissor(changed);
+      graphics->Batch.LimitTo(changed);
+      DrawCamera(camera, Share::Ui);
+      for (const Camera* overlay : overlays) DrawCamera(*overlay);
+      graphics->Batch.LimitTo({});
+      SetScissor({});
+    }
   });
-  SetScissor(smoothed);
-  graphics->Smoother.Draw(*graphics->World);
-  SetScissor({});
-  return true;
+  graphics->Shown->CopyToCurrent();
+  graphics->IsShownKept = true;
+}
+
+/// Where the frame differs from the one kept in `Shown`: where the world moves now or moved then, and the
+/// bands of tiles into which the canvases draw otherwise than then.
+void Renderer::FindChangedRects(const Camera& camera, const RenderView& view,
+                                std::span<const Camera* const> overlays, const Rect& smoothed) {
+  Batcher& batch = graphics->Batch;
+  tiles.Clear(view.Size);
+  batch.RecordInto(&tiles);
+  CollectItems(camera, view);
+  DrawItems(view, Share::Ui);
+  PictureDigest overlayViews;
+  for (const Camera* overlay : overlays) {
+    const RenderView overlayView = ViewOf(*overlay);
+    overlayViews.Add(overlay).Add(overlayView.ViewProjection).Add(overlay->Background.has_value());
+    overlayViews.Add(overlay->Background.value_or(Color::Clear));
+    CollectItems(*overlay, overlayView);
+    DrawItems(overlayView, Share::All);
+  }
+  batch.RecordInto(nullptr);
+
+  const Rect screen{Vec2(0), Vec2(view.Size)};
+  const bool isKept = graphics->IsShownKept && lastOverlayViews == overlayViews.Value();
+  lastOverlayViews = overlayViews.Value();
+  changedRects.clear();
+  if (isKept) {
+    tiles.DifferencesFrom(lastTiles, changedRects);
+    if (const Rect moved = Joined(smoothed, lastSmoothed); !moved.IsEmpty()) changedRects.push_back(moved);
+  }
+  lastSmoothed = smoothed;
+  std::swap(tiles, lastTiles);
+  if (!isKept) changedRects.assign(1, screen);
+  while (changedRects.size() > MostChangedRects) JoinClosestRects();
+  for (Rect& changed : changedRects) changed = changed.Intersection(screen);
+}
+
+/// Joins the two changed parts whose joint box adds the least area to theirs.
+void Renderer::JoinClosestRects() {
+  std::pair<std::size_t, std::size_t> closest;
+  float leastGrowth = std::numeric_limits<float>::max();
+  for (std::size_t one = 0; one < changedRects.size(); ++one) {
+    for (std::size_t other = one + 1; other < changedRects.size(); ++other) {
+      const Rect& a = changedRects[one];
+      const Rect& b = changedRects[other];
+      const float growth = AreaOf(Joined(a, b)) - AreaOf(a) - AreaOf(b);
+      if (growth < leastGrowth) std::tie(leastGrowth, closest) = std::tuple(growth, std::pair(one, other));
+    }
+  }
+  changedRects[closest.first] = Joined(changedRects[closest.first], changedRects[closest.second]);
+  changedRects.erase(changedRects.begin() + static_cast<std::ptrdiff_t>(closest.second));
 }
 
 /// Around all that moves among the items; none when that is too large, or unknown.
@@ -193,6 +286,8 @@ void Renderer::PrepareGraphics() {
   graphics->Screen.reset();
   graphics->Still.reset();
   graphics->SmoothStill.reset();
+  graphics->Shown.reset();
+  graphics->IsShownKept = false;
   graphics->StillDigest.reset();
 }
 

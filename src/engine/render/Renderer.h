@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Module.h"
 #include "engine/base/Random.h"
+#include "engine/render/Batcher.h"
 #include "engine/render/RenderView.h"
 #include "engine/scene/Roster.h"
 
@@ -71,7 +73,12 @@ class Renderer final : public Module<Renderer> {
   bool SeesSolids(const Camera& camera);
   void DrawCamera(const Camera& camera, Share share = Share::All);
   void DrawItems(const RenderView& view, Share share);
-  bool DrawFromKeptParts(const Camera& camera, const RenderView& view);
+  std::optional<Rect> MovingOverKeptParts(const Camera& camera, const RenderView& view);
+  void DrawFromKeptParts(const Camera& camera, const RenderView& view, const Rect& moving,
+                         std::span<const Camera* const> overlays);
+  void FindChangedRects(const Camera& camera, const RenderView& view, std::span<const Camera* const> overlays,
+                        const Rect& smoothed);
+  void JoinClosestRects();
   std::optional<Rect> MovingRect(const RenderView& view);
   void KeepStillParts(const Camera& camera, const RenderView& view, std::uint64_t digest);
   RenderView ViewOf(const Camera& camera);
@@ -83,6 +90,11 @@ class Renderer final : public Module<Renderer> {
   int drawCallCount = 0;
   /// Of the still parts of the world in the frame drawn last; the parts are kept only once it repeats.
   std::optional<std::uint64_t> lastStillDigest;
+  /// What the canvases drew where, in this frame and in the one before, and where the world moved then.
+  TileDigests tiles, lastTiles;
+  Rect lastSmoothed;
+  std::vector<Rect> changedRects;
+  std::uint64_t lastOverlayViews = 0;
 };
 
 void RegisterRenderTypes(TypeRegistry& types);

@@ -175,7 +175,7 @@ TEST_F(RendererTest, ALargePictureIsKeptAtHalfSizeForASmallScreenAndPackedAnewFo
   EXPECT_GT(contrastOn({540, 960}), 220);
 }
 
-/// A mill whose sail turns in front of its body, beside a rock with a shadow, seen from above.
+/// A mill whose sail turns in front of its body, beside a rock with a shadow, seen from above, and canvases.
 TEST_F(RendererTest, AFrameDrawnOverTheKeptStillPartsIsTheWholeFrameAndDrawsLess) {
   folder.Write("models/Mill.model",
                "box #e07030 30,30,30 at 0,-15,0\n"
@@ -186,6 +186,19 @@ TEST_F(RendererTest, AFrameDrawnOverTheKeptStillPartsIsTheWholeFrameAndDrawsLess
   auto& mill = Build(R"({"Position": [10, 0, 0], "Components": {"ModelRenderer": {"Model": "Mill"}}})");
   auto& rock = Build(R"({"Position": [-25, 0, 30], "Components": {"ModelRenderer": {"Model": "Rock"}},
       "Children": {"Shadow": {"Components": {"BlobShadow": {"Size": [60, 60]}}}}})");
+  // A label in the world and a badge on an overlay, drawn over it all.
+  Color label = Green;
+  AddSketch([&](Batcher& batch) {
+    batch.AddRect(nullptr, {}, {{-45, 30}, {-30, 40}}, label);
+  }).Queue = DrawQueue::Ui;
+  Build(R"({"Position": [0, 0, -10], "Components": {"Camera":
+      {"IsOrthographic": true, "OrthographicSize": 50, "Layers": ["Ui"], "Depth": 1}}})");
+  Vec2 badge(-40, -40);
+  AddSketch([&](Batcher& batch) {
+    batch.AddRect(nullptr, {}, {badge, badge + 12.0f}, Color::White);
+  })
+      .Object()
+      .Layer = Layer::Named("Ui");
   Renderer& renderer = Renderer::Get();
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"at rest", [] {}},
@@ -196,18 +209,32 @@ TEST_F(RendererTest, AFrameDrawnOverTheKeptStillPartsIsTheWholeFrameAndDrawsLess
        }},
       {"the mill flashes", [&] { mill.GetComponent<ModelRenderer>().Emission = Color(0.3f, 0.3f, 0.3f); }},
       {"the shadow fades", [&] { rock.Child(0).GetComponent<BlobShadow>().Strength = 0.3f; }},
+      {"the label turns red", [&] { label = Red; }},
+      {"the badge moves onto the sail",
+       [&] {
+         badge = {4, 10};
+       }},
+      {"the badge moves away",
+       [&] {
+         badge = {30, -45};
+       }},
       {"the sun turns",
        [&] { Build(R"({"Components": {"Lighting": {"Light": {"ToSun": [0.5, 0.5, -0.5]}}}})"); }},
   };
+  renderer.Capture();
   for (const auto& [change, make] : changes) {
     make();
+    // The first frame sees the change, the second keeps the parts anew, the third draws over them.
+    std::vector<Bitmap> kept;
+    for (int frame = 0; frame < 3; ++frame) kept.push_back(renderer.Capture());
+    const int keptCalls = renderer.DrawCallCount();
     renderer.KeepsStillParts = false;
     const Bitmap whole = renderer.Capture();
-    const int wholeCalls = renderer.DrawCallCount();
+    EXPECT_LT(keptCalls, renderer.DrawCallCount()) << change;
     renderer.KeepsStillParts = true;
-    // The first frame sees the change, the second keeps the parts anew, the third draws over them.
-    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(renderer.Capture().Pixels == whole.Pixels) << change;
-    EXPECT_LT(renderer.DrawCallCount(), wholeCalls) << change;
+    for (const Bitmap& picture : kept) EXPECT_TRUE(picture.Pixels == whole.Pixels) << change;
+    // After a whole frame the next one is drawn whole into the kept frame too.
+    renderer.Capture();
   }
 }
 
