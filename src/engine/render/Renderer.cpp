@@ -178,7 +178,7 @@ void Renderer::DrawFromKeptParts(const Camera& camera, const RenderView& view, c
 }
 
 /// Where the frame differs from the one kept in `Shown`: where the world moves now or moved then, and the
-/// bands of tiles into which the canvases draw otherwise than then.
+/// groups of tiles into which the canvases draw otherwise than then.
 void Renderer::FindChangedRects(const Camera& camera, const RenderView& view,
                                 std::span<const Camera* const> overlays, const Rect& smoothed) {
   Batcher& batch = graphics->Batch;
@@ -239,8 +239,7 @@ std::optional<Rect> Renderer::MovingRect(const RenderView& view) {
     if (rect->IsEmpty()) continue;
     const Rect shown = Grown(*rect, CoverageMargin).Intersection(screen);
     if (shown.IsEmpty()) continue;
-    moving =
-        moving.IsEmpty() ? shown : Rect{glm::min(moving.Min, shown.Min), glm::max(moving.Max, shown.Max)};
+    moving = Joined(moving, shown);
     if (AreaOf(moving) > mostArea) return std::nullopt;
   }
   return moving;
