@@ -190,11 +190,12 @@ void Texture::Write(Vec2Int place, Bitmap bitmap) {
 
 void Texture::Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
 
-RenderTarget::RenderTarget(Vec2Int size)
+RenderTarget::RenderTarget(Vec2Int size, bool hasDepth)
     : framebuffer(NewHandle<glGenFramebuffers, glDeleteFramebuffers>()),
       color(NewHandle<glGenTextures, glDeleteTextures>()),
       depth(NewHandle<glGenRenderbuffers, glDeleteRenderbuffers>()),
-      size(size) {
+      size(size),
+      hasDepth(hasDepth) {
   const BoundFramebuffer bound(framebuffer, size);
   BindColors();
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
@@ -202,9 +203,11 @@ RenderTarget::RenderTarget(Vec2Int size)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  if (hasDepth) {
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", size.x, size.y));
   }
@@ -224,8 +227,8 @@ void RenderTarget::CopyToCurrent(Vec2Int place) const {
 void RenderTarget::CopyPartToCurrent(const Rect& pixels) const {
   const Vec2Int start = glm::floor(pixels.Min), end = glm::ceil(pixels.Max);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(start.x, start.y, end.x, end.y, start.x, start.y, end.x, end.y,
-                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  const GLbitfield parts = GL_COLOR_BUFFER_BIT | (hasDepth ? GL_DEPTH_BUFFER_BIT : 0);
+  glBlitFramebuffer(start.x, start.y, end.x, end.y, start.x, start.y, end.x, end.y, parts, GL_NEAREST);
 }
 
 void RenderTarget::BindColors() const { glBindTexture(GL_TEXTURE_2D, color); }

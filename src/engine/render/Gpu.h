@@ -137,18 +137,19 @@ class Texture {
   int levels;
 };
 
-/// Colour and depth to draw into, off screen. The colours are also a smoothly filtered texture.
+/// Colour, and depth unless it is left out, to draw into, off screen. The colours are also a smoothly
+/// filtered texture.
 class RenderTarget {
  public:
-  explicit RenderTarget(Vec2Int size);
+  explicit RenderTarget(Vec2Int size, bool hasDepth = true);
 
   /// Runs `draw` with this as the target and then goes back to the previous one, even in the middle of a
   /// frame.
   void DrawInto(FunctionView<void()> draw) const;
   /// Copies the colours to the current target, at `place`.
   void CopyToCurrent(Vec2Int place = {}) const;
-  /// Copies the colours and the depth of that part to the same part of the current target, which has a depth
-  /// of the same kind.
+  /// Copies the colours of that part to the same part of the current target, and its depth if it has one,
+  /// which the current target must have too.
   void CopyPartToCurrent(const Rect& pixels) const;
   /// Binds the colours as the texture to draw with.
   void BindColors() const;
@@ -160,6 +161,7 @@ class RenderTarget {
   GpuHandle color;
   GpuHandle depth;
   Vec2Int size;
+  bool hasDepth;
 };
 
 /// These clear the current target.

@@ -43,7 +43,8 @@ struct Renderer::Graphics {
   std::optional<RenderTarget> World;
   /// For screenshots, and for a window with bars; made when first needed.
   std::optional<RenderTarget> Screen;
-  /// The still parts of the world, as drawn and with smoothed edges; made when first kept.
+  /// The still parts of the world, as drawn and with smoothed edges; made when first kept. Only the first
+  /// needs a depth.
   std::optional<RenderTarget> Still, SmoothStill;
   /// The frame last drawn from them, which the next one changes only where it differs.
   std::optional<RenderTarget> Shown;
@@ -156,7 +157,7 @@ void Renderer::DrawFromKeptParts(const Camera& camera, const RenderView& view, c
   }
   // This collects the items of the canvases, in place of those of the world.
   FindChangedRects(camera, view, overlays, smoothed);
-  if (!graphics->Shown || graphics->Shown->Size() != view.Size) graphics->Shown.emplace(view.Size);
+  if (!graphics->Shown || graphics->Shown->Size() != view.Size) graphics->Shown.emplace(view.Size, false);
   graphics->Shown->DrawInto([&] {
     // Each part is drawn from the kept picture up, so parts may overlap.
     for (const Rect& changed : changedRects) {
@@ -251,7 +252,7 @@ void Renderer::KeepStillParts(const Camera& camera, const RenderView& view, std:
   const Vec2Int size = graphics->World->Size();
   if (!graphics->Still || graphics->Still->Size() != size) {
     graphics->Still.emplace(size);
-    graphics->SmoothStill.emplace(size);
+    graphics->SmoothStill.emplace(size, false);
   }
   graphics->Still->DrawInto([&] {
     ClearColor(camera.Background.value_or(Color::Black));
