@@ -21,6 +21,8 @@ float SortKey(DrawQueue queue, float distance) {
 
 /// Past this share of the screen, what moves costs as much to draw over the kept parts as the whole world.
 constexpr float MostMovingShare = 0.5f;
+/// Past this many drawables in the world, as in a battle, finding where they move costs more than it saves.
+constexpr std::size_t MostWorldItems = 32;
 /// Each part of the screen that is drawn anew costs a walk of the canvases.
 constexpr std::size_t MostChangedRects = 4;
 /// Rasterising may cover a pixel whose middle lies this far outside a shape's corners.
@@ -122,6 +124,11 @@ void Renderer::DrawSmoothly() {
 /// place.
 std::optional<Rect> Renderer::MovingOverKeptParts(const Camera& camera, const RenderView& view) {
   CollectItems(camera, view);
+  if (std::ranges::count_if(items, [](const Item& item) { return item.Subject->Queue != DrawQueue::Ui; }) >
+      static_cast<std::ptrdiff_t>(MostWorldItems)) {
+    lastStillDigest.reset();
+    return std::nullopt;
+  }
   PictureDigest digest;
   digest.Add(view.ViewProjection)
       .Add(view.Light)
