@@ -1,5 +1,7 @@
 #include "engine/render/Batcher.h"
 
+#include <algorithm>
+
 #include "engine/render/SpriteAtlas.h"
 
 namespace engine {
@@ -159,16 +161,86 @@ void Batcher::PopClip() {
 
 void Batcher::Flush() {
   if (indices.empty()) return;
-  DrawState{.Blends = true, .TestsDepth = testsDepth, .WritesDepth = false, .Culls = Cull::None}.Apply();
-  shader.Use();
-  shader.Set("viewProjection", viewProjection);
-  page->Bind();
-  mesh.Upload(vertices, indices);
-  if (!clips.empty()) SetScissor(clips.back());
-  mesh.Draw();
-  SetScissor(std::nullopt);
+  if (recording) {
+    Record();
+  } else {
+    DrawState{.Blends = true, .TestsDepth = testsDepth, .WritesDepth = false, .Culls = Cull::None}.Apply();
+    shader.Use();
+    shader.Set("viewProjection", viewProjection);
+    page->Bind();
+    mesh.Upload(vertices, indices);
+    std::optional<Rect> scissor = limit;
+    if (!clips.empty()) scissor = limit ? clips.back().Intersection(*limit) : clips.back();
+    SetScissor(scissor);
+    mesh.Draw();
+    SetScissor(limit);
+  }
   vertices.clear();
   indices.clear();
+}
+
+/// A triangle that reaches behind the eye may show anywhere.
+void Batcher::Record() {
+  const Rect screen{Vec2(0), targetSize};
+  const Rect within = clips.empty() ? screen : clips.back();
+  for (std::size_t first = 0; first < indices.size(); first += 3) {
+    PictureDigest digest;
+    digest.Add(page).Add(testsDepth).Add(within);
+    Rect around{targetSize, Vec2(0)};
+    bool isBehind = false;
+    for (std::size_t corner = first; corner < first + 3; ++corner) {
+      const Vertex& vertex = vertices[indices[corner]];
+      digest.Add(vertex);
+      const Vec4 projected = viewProjection * Vec4(vertex.Position, 1);
+      isBehind = isBehind || projected.w <= 0;
+      const Vec2 pixel = (Vec2(projected) / projected.w + 1.0f) * 0.5f * targetSize;
+      around = {glm::min(around.Min, pixel), glm::max(around.Max, pixel)};
+    }
+    if (isBehind) around = screen;
+    // Filtering and coverage may reach a pixel past the corners.
+    recording->Add(Rect{around.Min - 1.0f, around.Max + 1.0f}.Intersection(within), digest.Value());
+  }
+}
+
+void TileDigests::Clear(Vec2Int screen) {
+  Count = (screen + Side - 1) / Side;
+  Sums.assign(static_cast<std::size_t>(Count.x) * Count.y, 0);
+}
+
+void TileDigests::Add(const Rect& pixels, std::uint64_t digest) {
+  if (pixels.IsEmpty()) return;
+  const Vec2Int first = glm::clamp(Vec2Int(glm::floor(pixels.Min / float(Side))), Vec2Int(0), Count - 1);
+  const Vec2Int last = glm::clamp(Vec2Int(glm::floor(pixels.Max / float(Side))), Vec2Int(0), Count - 1);
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) {
+      std::uint64_t& sum = Sums[static_cast<std::size_t>(y) * Count.x + x];
+      sum = (sum ^ digest) * 0x100000001b3;
+    }
+  }
+}
+
+void TileDigests::DifferencesFrom(const TileDigests& other, std::vector<Rect>& groups) const {
+  if (Count != other.Count) {
+    groups.push_back({Vec2(0), Vec2(Count * Side)});
+    return;
+  }
+  const std::size_t first = groups.size();
+  for (int y = 0; y < Count.y; ++y) {
+    for (int x = 0; x < Count.x; ++x) {
+      const std::size_t tile = static_cast<std::size_t>(y) * Count.x + x;
+      if (Sums[tile] == other.Sums[tile]) continue;
+      const Rect pixels{Vec2(x, y) * float(Side), Vec2(x + 1, y + 1) * float(Side)};
+      // A group that touches the tile, from the side or from below, takes it in.
+      const Rect reach{pixels.Min - float(Side) / 2, pixels.Max};
+      auto group = std::find_if(groups.begin() + first, groups.end(),
+                                [&](const Rect& known) { return !known.Intersection(reach).IsEmpty(); });
+      if (group == groups.end()) {
+        groups.push_back(pixels);
+      } else {
+        *group = {glm::min(group->Min, pixels.Min), glm::max(group->Max, pixels.Max)};
+      }
+    }
+  }
 }
 
 }  // namespace engine

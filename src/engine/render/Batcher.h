@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -36,6 +37,23 @@ struct Paint {
   static Paint AdditiveIf(bool isAdditive) { return {isAdditive ? Kind::Additive : Kind::Alpha}; }
 };
 
+/// Digests of what is drawn into each square of the screen, in order, so that two frames show where they
+/// differ.
+struct TileDigests {
+  /// In pixels.
+  static constexpr int Side = 32;
+
+  /// Forgets all, for a screen of that size.
+  void Clear(Vec2Int screen);
+  /// Into every tile that the pixels touch.
+  void Add(const Rect& pixels, std::uint64_t digest);
+  /// Adds the pixels around each group of neighbouring tiles that differ.
+  void DifferencesFrom(const TileDigests& other, std::vector<Rect>& groups) const;
+
+  Vec2Int Count{0};
+  std::vector<std::uint64_t> Sums;
+};
+
 /// Collects textured, coloured, two-sided shapes and draws them in order. A new draw call starts only when
 /// the atlas page or the clip changes. A null sprite is plain white.
 class Batcher {
@@ -64,6 +82,11 @@ class Batcher {
   /// Draws what has been collected.
   void Flush();
 
+  /// While on, draws nothing but adds each triangle to `tiles` instead, where it would have been drawn.
+  void RecordInto(TileDigests* tiles) { recording = tiles; }
+  /// Draws only within those pixels, and everywhere with none.
+  void LimitTo(const std::optional<Rect>& pixels) { limit = pixels; }
+
   /// White in the middle, fading out towards its rim.
   const Sprite& SoftDisc() const { return softDisc; }
 
@@ -89,6 +112,10 @@ class Batcher {
   Mat4 viewProjection;
   Vec2 targetSize;
   bool testsDepth = false;
+  TileDigests* recording = nullptr;
+  std::optional<Rect> limit;
+
+  void Record();
 };
 
 }  // namespace engine

@@ -21,4 +21,8 @@ void BlobShadow::Draw(const RenderView& view, Batcher& batch) {
                 glm::cross(right, AxisUp) * (Size.y * scale.z / 2), shade);
 }
 
+std::optional<std::uint64_t> BlobShadow::StillDigest() const {
+  return PictureDigest().Add(Object().WorldMatrix()).Add(Size).Add(Strength).Add(GroundHeight).Value();
+}
+
 }  // namespace engine

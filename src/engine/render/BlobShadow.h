@@ -13,6 +13,9 @@ class BlobShadow final : public Drawable {
 
   std::optional<BoundingSphere> Bounds() const override;
   void Draw(const RenderView& view, Batcher& batch) override;
+  /// It is all still, unless its object moves.
+  std::optional<std::uint64_t> StillDigest() const override;
+  std::optional<Rect> MovingRect(const RenderView&) const override { return Rect{}; }
 
   /// Its width and length, along the object's x and z.
   Vec2 Size{1};

@@ -27,6 +27,19 @@ class Drawable : public Component {
   /// so nothing but the picture may depend on this call.
   virtual void Draw(const RenderView& view, Batcher& batch) = 0;
 
+  // A drawable may show a still part, which the renderer keeps drawn from frame to frame, and a moving rest.
+  // Only what is `Opaque` is kept in parts; the rest is drawn whole in every frame, over what moves.
+
+  /// A digest of all that the still part depends on, beside the view; none when all of it may change by
+  /// itself from frame to frame, as an effect does.
+  virtual std::optional<std::uint64_t> StillDigest() const { return std::nullopt; }
+  /// Draws only the still part, or only the rest.
+  virtual void DrawPart(const RenderView& view, Batcher& batch, bool isStill) {
+    if (!isStill) Draw(view, batch);
+  }
+  /// Where on the screen the rest shows, in pixels; none when that is not known.
+  virtual std::optional<Rect> MovingRect(const RenderView& view) const;
+
   DrawQueue Queue;
   /// Within a queue, a higher order is drawn later, whatever the distances.
   int SortingOrder = 0;

@@ -9,6 +9,9 @@ namespace engine {
 /// renderer could not afford.
 class EdgeSmoother {
  public:
+  /// How far from a pixel, in pixels, the pass reads the picture.
+  static constexpr float Reach = 6;
+
   EdgeSmoother();
 
   /// Fills the current target, which has the picture's size.

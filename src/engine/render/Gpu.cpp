@@ -159,9 +159,13 @@ void Mesh::UploadBytes(std::span<const std::byte> vertices, std::span<const std:
   indexCount = static_cast<int>(indices.size());
 }
 
-void Mesh::Draw() const {
+void Mesh::Draw(int first, int count) const {
+  if (count <= 0) return;
   glBindVertexArray(vertexArray);
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+  // GL takes the offset into the bound buffer as a pointer.
+  const auto* start =
+      reinterpret_cast<const void*>(first * sizeof(std::uint32_t));  // NOLINT(performance-no-int-to-ptr)
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, start);
   ++drawCalls;
 }
 
@@ -201,11 +205,12 @@ void Texture::Write(Vec2Int place, Bitmap bitmap) {
 
 void Texture::Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
 
-RenderTarget::RenderTarget(Vec2Int size)
+RenderTarget::RenderTarget(Vec2Int size, bool hasDepth)
     : framebuffer(NewHandle<glGenFramebuffers, glDeleteFramebuffers>()),
       color(NewHandle<glGenTextures, glDeleteTextures>()),
       depth(NewHandle<glGenRenderbuffers, glDeleteRenderbuffers>()),
-      size(size) {
+      size(size),
+      hasDepth(hasDepth) {
   const BoundFramebuffer bound(framebuffer, size);
   BindColors();
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
@@ -213,9 +218,11 @@ RenderTarget::RenderTarget(Vec2Int size)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  if (hasDepth) {
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", size.x, size.y));
   }
@@ -230,6 +237,13 @@ void RenderTarget::CopyToCurrent(Vec2Int place) const {
   const Vec2Int end = place + size;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glBlitFramebuffer(0, 0, size.x, size.y, place.x, place.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::CopyPartToCurrent(const Rect& pixels) const {
+  const Vec2Int start = glm::floor(pixels.Min), end = glm::ceil(pixels.Max);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  const GLbitfield parts = GL_COLOR_BUFFER_BIT | (hasDepth ? GL_DEPTH_BUFFER_BIT : 0);
+  glBlitFramebuffer(start.x, start.y, end.x, end.y, start.x, start.y, end.x, end.y, parts, GL_NEAREST);
 }
 
 void RenderTarget::BindColors() const { glBindTexture(GL_TEXTURE_2D, color); }

@@ -98,7 +98,10 @@ class Mesh {
   }
 
   /// One draw call, with the shader in use.
-  void Draw() const;
+  void Draw() const { Draw(0, indexCount); }
+  /// Of `count` indices from `first` on.
+  void Draw(int first, int count) const;
+  int IndexCount() const { return indexCount; }
 
   /// How many draw calls the process has made.
   static std::int64_t DrawCallsSoFar();
@@ -139,16 +142,20 @@ class Texture {
   Texels texels;
 };
 
-/// Colour and depth to draw into, off screen. The colours are also a smoothly filtered texture.
+/// Colour, and depth unless it is left out, to draw into, off screen. The colours are also a smoothly
+/// filtered texture.
 class RenderTarget {
  public:
-  explicit RenderTarget(Vec2Int size);
+  explicit RenderTarget(Vec2Int size, bool hasDepth = true);
 
   /// Runs `draw` with this as the target and then goes back to the previous one, even in the middle of a
   /// frame.
   void DrawInto(FunctionView<void()> draw) const;
   /// Copies the colours to the current target, at `place`.
   void CopyToCurrent(Vec2Int place = {}) const;
+  /// Copies the colours of that part to the same part of the current target, and its depth if it has one,
+  /// which the current target must have too.
+  void CopyPartToCurrent(const Rect& pixels) const;
   /// Binds the colours as the texture to draw with.
   void BindColors() const;
   Bitmap ReadPixels() const;
@@ -159,6 +166,7 @@ class RenderTarget {
   GpuHandle color;
   GpuHandle depth;
   Vec2Int size;
+  bool hasDepth;
 };
 
 /// These clear the current target.

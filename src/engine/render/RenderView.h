@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <type_traits>
+
 #include "engine/base/Fields.h"
 #include "engine/base/Math.h"
 
@@ -34,6 +39,27 @@ struct RenderView {
 
   /// False only when the sphere is wholly out of sight.
   bool Sees(const BoundingSphere& sphere) const;
+  /// The pixels around where those world points show; none when one of them is not in front of the eye.
+  std::optional<Rect> ScreenRectOf(std::span<const Vec3> points) const;
+  std::optional<Rect> ScreenRectOf(const BoundingSphere& sphere) const;
+};
+
+/// Sums up all that a picture depends on, so that a change of any of it shows.
+class PictureDigest {
+ public:
+  template <class T>
+  requires std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T> PictureDigest& Add(
+      const T& value) {
+    for (const std::byte byte : std::as_bytes(std::span(&value, 1))) {
+      sum = (sum ^ static_cast<std::uint64_t>(byte)) * 0x100000001b3;
+    }
+    return *this;
+  }
+
+  std::uint64_t Value() const { return sum; }
+
+ private:
+  std::uint64_t sum = 0xcbf29ce484222325;
 };
 
 }  // namespace engine

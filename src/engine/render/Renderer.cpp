@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <limits>
+
 #include "engine/base/Clock.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Batcher.h"
@@ -17,6 +19,22 @@ float SortKey(DrawQueue queue, float distance) {
   return queue == DrawQueue::Opaque ? distance : -distance;
 }
 
+/// Past this share of the screen, what moves costs as much to draw over the kept parts as the whole world.
+constexpr float MostMovingShare = 0.5f;
+/// Past this many drawables in the world, as in a battle, finding where they move costs more than it saves.
+constexpr std::size_t MostWorldItems = 32;
+/// Each part of the screen that is drawn anew costs a walk of the canvases.
+constexpr std::size_t MostChangedRects = 4;
+/// Rasterising may cover a pixel whose middle lies this far outside a shape's corners.
+constexpr float CoverageMargin = 2;
+
+Rect Grown(const Rect& rect, float pixels) { return {rect.Min - pixels, rect.Max + pixels}; }
+Rect Joined(const Rect& one, const Rect& other) {
+  if (one.IsEmpty()) return other;
+  return other.IsEmpty() ? one : Rect{glm::min(one.Min, other.Min), glm::max(one.Max, other.Max)};
+}
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
+
 }  // namespace
 
 /// Sprites and text bring their own soft edges, so only the cameras that show solids draw into `World`, whose
@@ -27,6 +45,14 @@ struct Renderer::Graphics {
   std::optional<RenderTarget> World;
   /// For screenshots, and for a window with bars; made when first needed.
   std::optional<RenderTarget> Screen;
+  /// The still parts of the world, as drawn and with smoothed edges; made when first kept. Only the first
+  /// needs a depth.
+  std::optional<RenderTarget> Still, SmoothStill;
+  /// The frame last drawn from them, which the next one changes only where it differs.
+  std::optional<RenderTarget> Shown;
+  bool IsShownKept = false;
+  /// Of what `Still` shows.
+  std::optional<std::uint64_t> StillDigest;
 };
 
 Renderer::Renderer() = default;
@@ -62,20 +88,190 @@ void Renderer::DrawScreen() {
   drawCallCount = static_cast<int>(Mesh::DrawCallsSoFar() - callsBefore);
 }
 
+/// The last camera that shows solids draws its canvases after the edge pass, since they bring their own soft
+/// edges, and so does every camera after it.
 void Renderer::DrawSmoothly() {
   auto firstOverlay = sortedCameras.end();
   while (firstOverlay != sortedCameras.begin() && !SeesSolids(**std::prev(firstOverlay))) --firstOverlay;
   const std::span worldCameras(sortedCameras.begin(), firstOverlay);
+  const std::span overlays(firstOverlay, sortedCameras.end());
+  if (worldCameras.size() == 1 && KeepsStillParts) {
+    const Camera& camera = *worldCameras.front();
+    const RenderView view = ViewOf(camera);
+    if (const std::optional<Rect> moving = MovingOverKeptParts(camera, view)) {
+      DrawFromKeptParts(camera, view, *moving, overlays);
+      return;
+    }
+  }
+  graphics->IsShownKept = false;
   if (worldCameras.empty()) {
     ClearColor(Color::Black);
   } else {
+    const Camera& last = *worldCameras.back();
     graphics->World->DrawInto([&] {
       if (!worldCameras.front()->Background) ClearColor(Color::Black);
-      for (const Camera* camera : worldCameras) DrawCamera(*camera);
+      for (const Camera* camera : worldCameras)
+        DrawCamera(*camera, camera == &last ? Share::World : Share::All);
     });
     graphics->Smoother.Draw(*graphics->World);
+    DrawCamera(last, Share::Ui);
   }
-  for (const Camera* camera : std::span(firstOverlay, sortedCameras.end())) DrawCamera(*camera);
+  for (const Camera* camera : overlays) DrawCamera(*camera);
+}
+
+/// Where what moves shows, when the world through `camera` can be drawn from its kept still parts, which it
+/// keeps anew if need be. None while the still parts change, and while what moves is large or of unknown
+/// place.
+std::optional<Rect> Renderer::MovingOverKeptParts(const Camera& camera, const RenderView& view) {
+  CollectItems(camera, view);
+  if (std::ranges::count_if(items, [](const Item& item) { return item.Subject->Queue != DrawQueue::Ui; }) >
+      static_cast<std::ptrdiff_t>(MostWorldItems)) {
+    lastStillDigest.reset();
+    return std::nullopt;
+  }
+  PictureDigest digest;
+  digest.Add(view.ViewProjection)
+      .Add(view.Light)
+      .Add(view.Size)
+      .Add(camera.Background.value_or(Color::Clear));
+  for (Item& item : items) {
+    if (item.Subject->Queue == DrawQueue::Ui) continue;
+    item.Still = item.Subject->StillDigest();
+    if (item.Still) digest.Add(item.Subject).Add(*item.Still);
+  }
+  const bool isSteady = lastStillDigest == digest.Value();
+  lastStillDigest = digest.Value();
+  const std::optional<Rect> moving = isSteady ? MovingRect(view) : std::nullopt;
+  if (moving && graphics->StillDigest != digest.Value()) {
+    KeepStillParts(camera, view, digest.Value());
+    graphics->IsShownKept = false;
+  }
+  return moving;
+}
+
+/// Draws anew only where the frame differs from the one kept before: the kept still parts, what moves over
+/// them, smoothed, and the canvases over all.
+void Renderer::DrawFromKeptParts(const Camera& camera, const RenderView& view, const Rect& moving,
+                                 std::span<const Camera* const> overlays) {
+  // A smoothed pixel reads the picture up to the smoother's reach from it, which must hold what moves.
+  const Rect screen{Vec2(0), Vec2(view.Size)};
+  const Rect smoothed = moving.IsEmpty() ? Rect{} : Grown(moving, EdgeSmoother::Reach).Intersection(screen);
+  if (!smoothed.IsEmpty()) {
+    graphics->World->DrawInto([&] {
+      graphics->Still->CopyPartToCurrent(Grown(smoothed, EdgeSmoother::Reach).Intersection(screen));
+      DrawItems(view, Share::Moving);
+    });
+  }
+  // This collects the items of the canvases, in place of those of the world.
+  FindChangedRects(camera, view, overlays, smoothed);
+  if (!graphics->Shown || graphics->Shown->Size() != view.Size) graphics->Shown.emplace(view.Size, false);
+  graphics->Shown->DrawInto([&] {
+    // Each part is drawn from the kept picture up, so parts may overlap.
+    for (const Rect& changed : changedRects) {
+      graphics->SmoothStill->CopyPartToCurrent(changed);
+      if (const Rect moved = smoothed.Intersection(changed); !moved.IsEmpty()) {
+        SetScissor(moved);
+        graphics->Smoother.Draw(*graphics->World);
+      }
+      SetScissor(changed);
+      graphics->Batch.LimitTo(changed);
+      DrawCamera(camera, Share::Ui);
+      for (const Camera* overlay : overlays) DrawCamera(*overlay);
+      graphics->Batch.LimitTo({});
+      SetScissor({});
+    }
+  });
+  graphics->Shown->CopyToCurrent();
+  graphics->IsShownKept = true;
+}
+
+/// Where the frame differs from the one kept in `Shown`: where the world moves now or moved then, and the
+/// groups of tiles into which the canvases draw otherwise than then.
+void Renderer::FindChangedRects(const Camera& camera, const RenderView& view,
+                                std::span<const Camera* const> overlays, const Rect& smoothed) {
+  Batcher& batch = graphics->Batch;
+  tiles.Clear(view.Size);
+  batch.RecordInto(&tiles);
+  CollectItems(camera, view);
+  DrawItems(view, Share::Ui);
+  PictureDigest overlayViews;
+  for (const Camera* overlay : overlays) {
+    const RenderView overlayView = ViewOf(*overlay);
+    overlayViews.Add(overlay).Add(overlayView.ViewProjection).Add(overlay->Background.has_value());
+    overlayViews.Add(overlay->Background.value_or(Color::Clear));
+    CollectItems(*overlay, overlayView);
+    DrawItems(overlayView, Share::All);
+  }
+  batch.RecordInto(nullptr);
+
+  const Rect screen{Vec2(0), Vec2(view.Size)};
+  const bool isKept = graphics->IsShownKept && lastOverlayViews == overlayViews.Value();
+  lastOverlayViews = overlayViews.Value();
+  changedRects.clear();
+  if (isKept) {
+    tiles.DifferencesFrom(lastTiles, changedRects);
+    if (const Rect moved = Joined(smoothed, lastSmoothed); !moved.IsEmpty()) changedRects.push_back(moved);
+  }
+  lastSmoothed = smoothed;
+  std::swap(tiles, lastTiles);
+  if (!isKept) changedRects.assign(1, screen);
+  while (changedRects.size() > MostChangedRects) JoinClosestRects();
+  for (Rect& changed : changedRects) changed = changed.Intersection(screen);
+}
+
+/// Joins the two changed parts whose joint box adds the least area to theirs.
+void Renderer::JoinClosestRects() {
+  std::pair<std::size_t, std::size_t> closest;
+  float leastGrowth = std::numeric_limits<float>::max();
+  for (std::size_t one = 0; one < changedRects.size(); ++one) {
+    for (std::size_t other = one + 1; other < changedRects.size(); ++other) {
+      const Rect& a = changedRects[one];
+      const Rect& b = changedRects[other];
+      const float growth = AreaOf(Joined(a, b)) - AreaOf(a) - AreaOf(b);
+      if (growth < leastGrowth) std::tie(leastGrowth, closest) = std::tuple(growth, std::pair(one, other));
+    }
+  }
+  changedRects[closest.first] = Joined(changedRects[closest.first], changedRects[closest.second]);
+  changedRects.erase(changedRects.begin() + static_cast<std::ptrdiff_t>(closest.second));
+}
+
+/// Around all that moves among the items; none when that is too large, or unknown.
+std::optional<Rect> Renderer::MovingRect(const RenderView& view) {
+  const Rect screen{Vec2(0), Vec2(view.Size)};
+  const float mostArea = AreaOf(screen) * MostMovingShare;
+  Rect moving;
+  for (const Item& item : items) {
+    if (item.Subject->Queue == DrawQueue::Ui) continue;
+    const std::optional<Rect> rect = item.Subject->MovingRect(view);
+    if (!rect) return std::nullopt;
+    if (rect->IsEmpty()) continue;
+    const Rect shown = Grown(*rect, CoverageMargin).Intersection(screen);
+    if (shown.IsEmpty()) continue;
+    moving = Joined(moving, shown);
+    if (AreaOf(moving) > mostArea) return std::nullopt;
+  }
+  return moving;
+}
+
+/// What lies on the solids, such as shadows, is drawn after all of them, so it is kept only in the smoothed
+/// picture, and drawn again with what moves.
+void Renderer::KeepStillParts(const Camera& camera, const RenderView& view, std::uint64_t digest) {
+  const Vec2Int size = graphics->World->Size();
+  if (!graphics->Still || graphics->Still->Size() != size) {
+    graphics->Still.emplace(size);
+    graphics->SmoothStill.emplace(size, false);
+  }
+  graphics->Still->DrawInto([&] {
+    ClearColor(camera.Background.value_or(Color::Black));
+    ClearDepth();
+    DrawItems(view, Share::StillSolids);
+  });
+  graphics->World->DrawInto([&] {
+    graphics->Still->CopyPartToCurrent({Vec2(0), Vec2(size)});
+    DrawItems(view, Share::StillOverlays);
+  });
+  graphics->SmoothStill->DrawInto([&] { graphics->Smoother.Draw(*graphics->World); });
+  graphics->StillDigest = digest;
 }
 
 /// Without a pass over the screen, and into a picture that nobody sees.
@@ -95,6 +291,11 @@ void Renderer::PrepareGraphics() {
   if (graphics->World && graphics->World->Size() == size) return;
   graphics->World.emplace(size);
   graphics->Screen.reset();
+  graphics->Still.reset();
+  graphics->SmoothStill.reset();
+  graphics->Shown.reset();
+  graphics->IsShownKept = false;
+  graphics->StillDigest.reset();
 }
 
 const RenderTarget& Renderer::ScreenTarget() {
@@ -117,20 +318,36 @@ bool Renderer::SeesSolids(const Camera& camera) {
   return sees;
 }
 
-void Renderer::DrawCamera(const Camera& camera) {
-  if (camera.Background) ClearColor(*camera.Background);
-  ClearDepth();
+void Renderer::DrawCamera(const Camera& camera, Share share) {
+  if (share != Share::Ui) {
+    if (camera.Background) ClearColor(*camera.Background);
+    ClearDepth();
+  }
   const RenderView view = ViewOf(camera);
   CollectItems(camera, view);
+  DrawItems(view, share);
+}
 
+void Renderer::DrawItems(const RenderView& view, Share share) {
   Batcher& batch = graphics->Batch;
   std::optional<bool> isDepthTested;
   for (const Item& item : items) {
-    if (const bool needsDepth = item.Subject->Queue != DrawQueue::Ui; isDepthTested != needsDepth) {
-      isDepthTested = needsDepth;
-      batch.Begin(view, needsDepth);
+    const DrawQueue queue = item.Subject->Queue;
+    const bool isUi = queue == DrawQueue::Ui;
+    const bool isSolid = queue == DrawQueue::Opaque;
+    if (share != Share::All && isUi != (share == Share::Ui)) continue;
+    if ((share == Share::StillSolids || share == Share::StillOverlays) &&
+        (!item.Still || isSolid != (share == Share::StillSolids)))
+      continue;
+    if (isDepthTested != !isUi) {
+      isDepthTested = !isUi;
+      batch.Begin(view, !isUi);
     }
-    item.Subject->Draw(view, batch);
+    if (isSolid && item.Still && (share == Share::StillSolids || share == Share::Moving)) {
+      item.Subject->DrawPart(view, batch, share == Share::StillSolids);
+    } else {
+      item.Subject->Draw(view, batch);
+    }
   }
   batch.Flush();
 }
@@ -152,7 +369,7 @@ void Renderer::CollectItems(const Camera& camera, const RenderView& view) {
     if (bounds && !view.Sees(*bounds)) return;
     const float distance =
         glm::dot((bounds ? bounds->Center : drawable.Object().Position()) - view.Position, forward);
-    items.push_back({&drawable, SortKey(drawable.Queue, distance), static_cast<int>(items.size())});
+    items.push_back({&drawable, SortKey(drawable.Queue, distance), static_cast<int>(items.size()), {}});
   });
   std::ranges::sort(items, {}, [](const Item& item) {
     return std::tuple(item.Subject->Queue, item.Subject->SortingOrder, item.Key, item.Index);

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Module.h"
 #include "engine/base/Random.h"
+#include "engine/render/Batcher.h"
 #include "engine/render/RenderView.h"
 #include "engine/scene/Roster.h"
 
@@ -37,6 +40,9 @@ class Renderer final : public Module<Renderer> {
   /// For measuring only: draws the same calls and triangles, but plain white and into one target, which is
   /// the least that the device can do for the frame.
   bool IsPlain = false;
+  /// Keeps the still parts of the world drawn from frame to frame and draws over them only what moves, while
+  /// the view stays and what moves is a small part of the screen. Off, every frame is drawn whole.
+  bool KeepsStillParts = true;
 
   Roster<Camera> Cameras;
   Roster<Drawable> Drawables;
@@ -51,7 +57,12 @@ class Renderer final : public Module<Renderer> {
     /// The order within the queue and the sorting order.
     float Key;
     int Index;
+    /// Of its still part, if it has one; known only while the world is drawn from the kept parts.
+    std::optional<std::uint64_t> Still;
   };
+  /// The items of a camera that a pass draws: all, all but the canvases, the canvases, the still parts of the
+  /// solids, the still drawables that lie over the solids, or what the kept still solids lack.
+  enum class Share { All, World, Ui, StillSolids, StillOverlays, Moving };
 
   void DrawScreen();
   void DrawSmoothly();
@@ -60,7 +71,16 @@ class Renderer final : public Module<Renderer> {
   const RenderTarget& ScreenTarget();
   void SortCameras();
   bool SeesSolids(const Camera& camera);
-  void DrawCamera(const Camera& camera);
+  void DrawCamera(const Camera& camera, Share share = Share::All);
+  void DrawItems(const RenderView& view, Share share);
+  std::optional<Rect> MovingOverKeptParts(const Camera& camera, const RenderView& view);
+  void DrawFromKeptParts(const Camera& camera, const RenderView& view, const Rect& moving,
+                         std::span<const Camera* const> overlays);
+  void FindChangedRects(const Camera& camera, const RenderView& view, std::span<const Camera* const> overlays,
+                        const Rect& smoothed);
+  void JoinClosestRects();
+  std::optional<Rect> MovingRect(const RenderView& view);
+  void KeepStillParts(const Camera& camera, const RenderView& view, std::uint64_t digest);
   RenderView ViewOf(const Camera& camera);
   void CollectItems(const Camera& camera, const RenderView& view);
 
@@ -68,6 +88,13 @@ class Renderer final : public Module<Renderer> {
   std::vector<const Camera*> sortedCameras;
   std::vector<Item> items;
   int drawCallCount = 0;
+  /// Of the still parts of the world in the frame drawn last; the parts are kept only once it repeats.
+  std::optional<std::uint64_t> lastStillDigest;
+  /// What the canvases drew where, in this frame and in the one before, and where the world moved then.
+  TileDigests tiles, lastTiles;
+  Rect lastSmoothed;
+  std::vector<Rect> changedRects;
+  std::uint64_t lastOverlayViews = 0;
 };
 
 void RegisterRenderTypes(TypeRegistry& types);

@@ -3,9 +3,11 @@
 #include <deque>
 
 #include "engine/render/Batcher.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/model/ModelRenderer.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -238,6 +240,69 @@ TEST_F(RendererTest, PicturesOfMixedSizesFillThePagesThatTheyStart) {
     ExpectDrawnAlone(sprites.emplace_back(SolidSprite(size, color)), color);
   }
   EXPECT_EQ(SpriteAtlas::Get().Generation(), start);
+}
+
+/// A mill whose sail turns in front of its body, beside a rock with a shadow, seen from above, and canvases.
+TEST_F(RendererTest, AFrameDrawnOverTheKeptStillPartsIsTheWholeFrameAndDrawsLess) {
+  folder.Write("models/Mill.model",
+               "box #e07030 30,30,30 at 0,-15,0\n"
+               "bone Sail at 0,0,-16 spin 0,0,90 period 4\n  box #3060f0 8,44,2 at 0,0,-16");
+  folder.Write("models/Rock.model", "box #a0a0a0 36,14,14 at 0,7,0");
+  camera.Object().SetPosition({0, 40, -69});
+  camera.Object().SetRotation(FromEuler({30, 0, 0}));
+  auto& mill = Build(R"({"Position": [10, 0, 0], "Components": {"ModelRenderer": {"Model": "Mill"}}})");
+  auto& rock = Build(R"({"Position": [-25, 0, 30], "Components": {"ModelRenderer": {"Model": "Rock"}},
+      "Children": {"Shadow": {"Components": {"BlobShadow": {"Size": [60, 60]}}}}})");
+  // A label in the world and a badge on an overlay, drawn over it all.
+  Color label = Green;
+  AddSketch([&](Batcher& batch) {
+    batch.AddRect(nullptr, {}, {{-45, 30}, {-30, 40}}, label);
+  }).Queue = DrawQueue::Ui;
+  Build(R"({"Position": [0, 0, -10], "Components": {"Camera":
+      {"IsOrthographic": true, "OrthographicSize": 50, "Layers": ["Ui"], "Depth": 1}}})");
+  Vec2 badge(-40, -40);
+  AddSketch([&](Batcher& batch) {
+    batch.AddRect(nullptr, {}, {badge, badge + 12.0f}, Color::White);
+  })
+      .Object()
+      .Layer = Layer::Named("Ui");
+  Renderer& renderer = Renderer::Get();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"at rest", [] {}},
+      {"the sail turns on", [&] { RunSeconds(0.5f); }},
+      {"the rock moves under the sail",
+       [&] {
+         rock.SetPosition({0, 0, 5});
+       }},
+      {"the mill flashes", [&] { mill.GetComponent<ModelRenderer>().Emission = Color(0.3f, 0.3f, 0.3f); }},
+      {"the shadow fades", [&] { rock.Child(0).GetComponent<BlobShadow>().Strength = 0.3f; }},
+      {"the label turns red", [&] { label = Red; }},
+      {"the badge moves onto the sail",
+       [&] {
+         badge = {4, 10};
+       }},
+      {"the badge moves away",
+       [&] {
+         badge = {30, -45};
+       }},
+      {"the sun turns",
+       [&] { Build(R"({"Components": {"Lighting": {"Light": {"ToSun": [0.5, 0.5, -0.5]}}}})"); }},
+  };
+  renderer.Capture();
+  for (const auto& [change, make] : changes) {
+    make();
+    // The first frame sees the change, the second keeps the parts anew, the third draws over them.
+    std::vector<Bitmap> kept;
+    for (int frame = 0; frame < 3; ++frame) kept.push_back(renderer.Capture());
+    const int keptCalls = renderer.DrawCallCount();
+    renderer.KeepsStillParts = false;
+    const Bitmap whole = renderer.Capture();
+    EXPECT_LT(keptCalls, renderer.DrawCallCount()) << change;
+    renderer.KeepsStillParts = true;
+    for (const Bitmap& picture : kept) EXPECT_TRUE(picture.Pixels == whole.Pixels) << change;
+    // After a whole frame the next one is drawn whole into the kept frame too.
+    renderer.Capture();
+  }
 }
 
 TEST_F(RendererTest, WhatIsOutOfSightIsNotDrawn) {

@@ -1,5 +1,7 @@
 #include "engine/render/model/Model.h"
 
+#include <limits>
+
 #include "engine/animation/AnimationSet.h"
 #include "engine/assets/Documents.h"
 #include "engine/base/Strings.h"
@@ -32,6 +34,27 @@ const AnimationSet* LoadClips(const ModelStatement& line) {
 
 }  // namespace
 
+/// Puts the triangles of still bones first, each part in its own order, and measures the bones at rest.
+void Model::MeasureBones(ModelGeometry& geometry) const {
+  const auto boneOf = [&](std::uint32_t index) { return static_cast<int>(geometry.Vertices[index].Bone); };
+  boneBoxes.assign(skeleton.Bones.size(),
+                   {Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())});
+  for (const ModelVertex& vertex : geometry.Vertices) {
+    auto& [least, greatest] = boneBoxes[static_cast<int>(vertex.Bone)];
+    least = glm::min(least, vertex.Position);
+    greatest = glm::max(greatest, vertex.Position);
+  }
+  std::vector<std::uint32_t> still, moving;
+  for (std::size_t corner = 0; corner < geometry.Indices.size(); corner += 3) {
+    const bool isStill = !animations && !IsMoving(boneOf(geometry.Indices[corner]));
+    auto& part = isStill ? still : moving;
+    part.insert(part.end(), geometry.Indices.begin() + corner, geometry.Indices.begin() + corner + 3);
+  }
+  stillIndexCount = static_cast<int>(still.size());
+  still.insert(still.end(), moving.begin(), moving.end());
+  geometry.Indices = std::move(still);
+}
+
 std::unique_ptr<Model> Model::LoadAsset(const std::string& name) {
   auto model = std::make_unique<Model>();
   model->script = ModelScript::Read(name);
@@ -44,9 +67,17 @@ ModelGeometry Model::Geometry(std::string_view palette) const {
   return ModelGeometry::Of(Assembly::Of(script, palette).Pieces);
 }
 
+bool Model::IsMoving(int bone) const {
+  for (; bone >= 0; bone = skeleton.Bones[bone].Parent) {
+    if (skeleton.Bones[bone].Motion.IsMoving) return true;
+  }
+  return false;
+}
+
 const Mesh& Model::MeshIn(const std::string& palette) const {
   if (const auto found = meshes.find(palette); found != meshes.end()) return found->second;
-  const ModelGeometry geometry = Geometry(palette);
+  ModelGeometry geometry = Geometry(palette);
+  MeasureBones(geometry);
   Mesh mesh{Attribute::Float3, Attribute::Float3, Attribute::Float3, Attribute::Bytes4, Attribute::Float};
   mesh.Upload(geometry.Vertices, geometry.Indices);
   return meshes.emplace(palette, std::move(mesh)).first->second;

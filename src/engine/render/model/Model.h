@@ -3,7 +3,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Gpu.h"
 #include "engine/render/RenderView.h"
@@ -22,6 +25,8 @@ class Model {
   const engine::Skeleton& Skeleton() const { return skeleton; }
   /// Null for a model without clips.
   const AnimationSet* Animations() const { return animations; }
+  /// Whether the bone moves by itself or with a bone above it.
+  bool IsMoving(int bone) const;
 
   /// Builds the triangles anew.
   ModelGeometry Geometry(std::string_view palette) const;
@@ -29,6 +34,12 @@ class Model {
   // Only while drawing.
 
   const Mesh& MeshIn(const std::string& palette) const;
+  /// Of a mesh that was made: its first indices are those of the bones that never move by themselves, so that
+  /// those can be drawn apart. None in a model with clips, which may move any bone.
+  int StillIndexCount() const { return stillIndexCount; }
+  /// Of a mesh that was made: the box around the points of each bone at rest, in the model's space; for a
+  /// bone without points, a box whose least corner is above its greatest.
+  std::span<const std::pair<Vec3, Vec3>> BoneBoxes() const { return boneBoxes; }
   /// Null unless the model has "shadows". They keep the direction of the sun that was first asked for.
   const Texture* GroundShadows(Vec3 toSun) const;
   float ShadowReach() const { return script.ShadowReach; }
@@ -39,10 +50,14 @@ class Model {
   void ReleaseGraphics() const;
 
  private:
+  void MeasureBones(ModelGeometry& geometry) const;
+
   ModelScript script;
   engine::Skeleton skeleton;
   const AnimationSet* animations = nullptr;
   mutable std::map<std::string, Mesh> meshes;
+  mutable int stillIndexCount = 0;
+  mutable std::vector<std::pair<Vec3, Vec3>> boneBoxes;
   mutable std::optional<Texture> shadows;
 };
 

@@ -89,7 +89,7 @@ ModelPainter::ModelPainter()
     : lit(Variant("LIT")), shadowed(Variant("SHADOWED")), outline(Variant("OUTLINE")) {}
 
 void ModelPainter::Draw(const Model& model, const Mat4& toWorld, const Skeleton::Matrices& pose,
-                        const ModelLook& look, const RenderView& view) const {
+                        const ModelLook& look, const RenderView& view, ModelPart part) const {
   std::array<Vec4, Skeleton::MaxBones * RowsPerBone> rows;
   const std::size_t boneCount = model.Skeleton().Bones.size();
   for (std::size_t bone = 0; bone < boneCount; ++bone) {
@@ -112,6 +112,10 @@ void ModelPainter::Draw(const Model& model, const Mat4& toWorld, const Skeleton:
   }
 
   const Mesh& mesh = model.MeshIn(look.Palette);
+  const int still = model.StillIndexCount();
+  const int first = part == ModelPart::Moving ? still : 0;
+  const int count = (part == ModelPart::Still ? still : mesh.IndexCount()) - first;
+  if (count <= 0) return;
   const Texture* shadows = model.GroundShadows(view.Light.ToSun);
   const Shader& shader = shadows ? shadowed : lit;
   begin(shader, {});
@@ -123,14 +127,14 @@ void ModelPainter::Draw(const Model& model, const Mat4& toWorld, const Skeleton:
     shader.Set("shadowReach", model.ShadowReach());
     shader.Set("shade", view.Light.Shadow.ToVec4());
   }
-  mesh.Draw();
+  mesh.Draw(first, count);
 
   if (look.Outline.A <= 0) return;
   begin(outline, {.Blends = look.Outline.A < 1, .Culls = Cull::Front});
   outline.Set("eye", view.Position);
   outline.Set("outlineWidth", look.OutlineWidth);
   outline.Set("shade", Vec4(Rgb(look.Outline), 1) * look.Outline.A);
-  mesh.Draw();
+  mesh.Draw(first, count);
 }
 
 void ModelPainter::ReleaseUnseen() const {

@@ -22,6 +22,9 @@ struct ModelLook {
   float OutlineWidth = 0;
 };
 
+/// Which triangles of a model to draw: all, those of the bones that never move by themselves, or the rest.
+enum class ModelPart { Whole, Still, Moving };
+
 /// Draws posed models into the current target: one call for a model, and one more for its outline.
 class ModelPainter {
  public:
@@ -36,7 +39,7 @@ class ModelPainter {
   ModelPainter();
 
   void Draw(const Model& model, const Mat4& toWorld, const Skeleton::Matrices& pose, const ModelLook& look,
-            const RenderView& view) const;
+            const RenderView& view, ModelPart part = ModelPart::Whole) const;
 
  private:
   struct Holder {

@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationController.h"
 #include "engine/base/Math.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/model/ModelPainter.h"
 
 namespace engine {
 
@@ -20,6 +21,10 @@ class ModelRenderer final : public Drawable, public AnimationSetSource {
 
   const AnimationSet* OwnAnimations() const override;
   void Draw(const RenderView& view, Batcher& batch) override;
+  /// The bones that never move by themselves are still, unless the object moves or the model's look changes.
+  std::optional<std::uint64_t> StillDigest() const override;
+  void DrawPart(const RenderView& view, Batcher& batch, bool isStill) override;
+  std::optional<Rect> MovingRect(const RenderView& view) const override;
 
   /// With none, nothing is drawn. A controller keeps the clips of the model that it found first.
   const engine::Model* Model = nullptr;
@@ -29,6 +34,11 @@ class ModelRenderer final : public Drawable, public AnimationSetSource {
   Color Tint = Color::White;
   /// Is added to the lit colours.
   Color Emission = Color::Black;
+
+ private:
+  ModelLook Look() const;
+  const AnimationController* Controller() const;
+  void Paint(const RenderView& view, Batcher& batch, ModelPart part) const;
 };
 
 /// Registers the components of this folder and offers the "portraits/" sprites.
