@@ -53,9 +53,12 @@ TEST_F(WholeGameLongTest, ANewcomerCrossesTheFirstUniverseAtTheIntendedPaceAndWi
   EXPECT_LE(std::ranges::find_if(battles, isWonOverSecondEnemy) - battles.begin(), 3);
 
   double eraStart = 0;
+  int lossesInARow = 0;
   for (auto battle = battles.begin(); battle != dungeonFight; ++battle) {
     EXPECT_LE(battle->Length, 180);
     EXPECT_GT(battle->Gold, 0);
+    lossesInARow = battle->IsWon ? 0 : lossesInARow + 1;
+    EXPECT_LE(lossesInARow, 4) << "against " << ToString(battle->EnemyEra);
     if (battle[1].PlayerEra == battle->PlayerEra) continue;
     const double minutes = (battle[1].Start - std::exchange(eraStart, battle[1].Start)) / 60;
     const bool isFirst = battle->PlayerEra == EraId::Era1_1;
