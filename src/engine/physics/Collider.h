@@ -21,6 +21,8 @@ struct SimulatedShape;
 struct ShapeRoom {
   template <class Shape, class... Args>
   Shape& Hold(Args... args) {
+    // For a shape as aligned as the room, the check takes the comparison of alignments for a redundant one.
+    // NOLINTNEXTLINE(misc-redundant-expression)
     static_assert(sizeof(Shape) <= sizeof(Bytes) && alignof(Shape) <= alignof(ShapeRoom));
     return *new (Bytes) Shape(args...);
   }

@@ -195,7 +195,7 @@ void Texture::Write(Vec2Int place, Bitmap bitmap) {
     if (level > 0) bitmap = bitmap.Halved();
     if (isAlpha) {
       alphas.resize(bitmap.Pixels.size());
-      std::ranges::transform(bitmap.Pixels, alphas.begin(), [](Pixel pixel) { return pixel.a; });
+      std::ranges::transform(bitmap.Pixels, alphas.begin(), [](const Pixel& pixel) { return pixel.a; });
     }
     glTexSubImage2D(GL_TEXTURE_2D, level, place.x >> level, place.y >> level, bitmap.Size.x, bitmap.Size.y,
                     isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,

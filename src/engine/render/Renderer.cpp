@@ -141,7 +141,7 @@ std::optional<Rect> Renderer::MovingOverKeptParts(const Camera& camera, const Re
   }
   const bool isSteady = lastStillDigest == digest.Value();
   lastStillDigest = digest.Value();
-  const std::optional<Rect> moving = isSteady ? MovingRect(view) : std::nullopt;
+  std::optional<Rect> moving = isSteady ? MovingRect(view) : std::nullopt;
   if (moving && graphics->StillDigest != digest.Value()) {
     KeepStillParts(camera, view, digest.Value());
     graphics->IsShownKept = false;
