@@ -52,7 +52,14 @@ struct Rect {
     return point.x >= Min.x && point.y >= Min.y && point.x < Max.x && point.y < Max.y;
   }
   bool IsEmpty() const { return Max.x <= Min.x || Max.y <= Min.y; }
+  float Area() const { return IsEmpty() ? 0 : Size().x * Size().y; }
   Rect Intersection(const Rect& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
+  /// The box around both; an empty one adds nothing.
+  Rect Joined(const Rect& other) const {
+    if (IsEmpty()) return other;
+    return other.IsEmpty() ? *this : Rect{glm::min(Min, other.Min), glm::max(Max, other.Max)};
+  }
+  Rect Grown(float by) const { return {Min - by, Max + by}; }
   bool operator==(const Rect&) const = default;
 };
 

@@ -198,7 +198,7 @@ void Batcher::Record() {
     }
     if (isBehind) around = screen;
     // Filtering and coverage may reach a pixel past the corners.
-    recording->Add(Rect{around.Min - 1.0f, around.Max + 1.0f}.Intersection(within), digest.Value());
+    recording->Add(around.Grown(1).Intersection(within), digest.Value());
   }
 }
 

@@ -28,13 +28,6 @@ constexpr std::size_t MostChangedRects = 4;
 /// Rasterising may cover a pixel whose middle lies this far outside a shape's corners.
 constexpr float CoverageMargin = 2;
 
-Rect Grown(const Rect& rect, float pixels) { return {rect.Min - pixels, rect.Max + pixels}; }
-Rect Joined(const Rect& one, const Rect& other) {
-  if (one.IsEmpty()) return other;
-  return other.IsEmpty() ? one : Rect{glm::min(one.Min, other.Min), glm::max(one.Max, other.Max)};
-}
-float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
-
 }  // namespace
 
 /// Sprites and text bring their own soft edges, so only the cameras that show solids draw into `World`, whose
@@ -155,10 +148,10 @@ void Renderer::DrawFromKeptParts(const Camera& camera, const RenderView& view, c
                                  std::span<const Camera* const> overlays) {
   // A smoothed pixel reads the picture up to the smoother's reach from it, which must hold what moves.
   const Rect screen{Vec2(0), Vec2(view.Size)};
-  const Rect smoothed = moving.IsEmpty() ? Rect{} : Grown(moving, EdgeSmoother::Reach).Intersection(screen);
+  const Rect smoothed = moving.IsEmpty() ? Rect{} : moving.Grown(EdgeSmoother::Reach).Intersection(screen);
   if (!smoothed.IsEmpty()) {
     graphics->World->DrawInto([&] {
-      graphics->Still->CopyPartToCurrent(Grown(smoothed, EdgeSmoother::Reach).Intersection(screen));
+      graphics->Still->CopyPartToCurrent(smoothed.Grown(EdgeSmoother::Reach).Intersection(screen));
       DrawItems(view, Share::Moving);
     });
   }
@@ -210,7 +203,7 @@ void Renderer::FindChangedRects(const Camera& camera, const RenderView& view,
   changedRects.clear();
   if (isKept) {
     tiles.DifferencesFrom(lastTiles, changedRects);
-    if (const Rect moved = Joined(smoothed, lastSmoothed); !moved.IsEmpty()) changedRects.push_back(moved);
+    if (const Rect moved = smoothed.Joined(lastSmoothed); !moved.IsEmpty()) changedRects.push_back(moved);
   }
   lastSmoothed = smoothed;
   std::swap(tiles, lastTiles);
@@ -227,28 +220,28 @@ void Renderer::JoinClosestRects() {
     for (std::size_t other = one + 1; other < changedRects.size(); ++other) {
       const Rect& a = changedRects[one];
       const Rect& b = changedRects[other];
-      const float growth = AreaOf(Joined(a, b)) - AreaOf(a) - AreaOf(b);
+      const float growth = a.Joined(b).Area() - a.Area() - b.Area();
       if (growth < leastGrowth) std::tie(leastGrowth, closest) = std::tuple(growth, std::pair(one, other));
     }
   }
-  changedRects[closest.first] = Joined(changedRects[closest.first], changedRects[closest.second]);
+  changedRects[closest.first] = changedRects[closest.first].Joined(changedRects[closest.second]);
   changedRects.erase(changedRects.begin() + static_cast<std::ptrdiff_t>(closest.second));
 }
 
 /// Around all that moves among the items; none when that is too large, or unknown.
 std::optional<Rect> Renderer::MovingRect(const RenderView& view) {
   const Rect screen{Vec2(0), Vec2(view.Size)};
-  const float mostArea = AreaOf(screen) * MostMovingShare;
+  const float mostArea = screen.Area() * MostMovingShare;
   Rect moving;
   for (const Item& item : items) {
     if (item.Subject->Queue == DrawQueue::Ui) continue;
     const std::optional<Rect> rect = item.Subject->MovingRect(view);
     if (!rect) return std::nullopt;
     if (rect->IsEmpty()) continue;
-    const Rect shown = Grown(*rect, CoverageMargin).Intersection(screen);
+    const Rect shown = rect->Grown(CoverageMargin).Intersection(screen);
     if (shown.IsEmpty()) continue;
-    moving = Joined(moving, shown);
-    if (AreaOf(moving) > mostArea) return std::nullopt;
+    moving = moving.Joined(shown);
+    if (moving.Area() > mostArea) return std::nullopt;
   }
   return moving;
 }

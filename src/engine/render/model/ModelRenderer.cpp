@@ -61,7 +61,7 @@ std::optional<Rect> ModelRenderer::MovingRect(const RenderView& view) const {
     const std::optional<Rect> boneRect =
         view.ScreenRectOf(BoundingSphere{(low + high) * 0.5f, glm::length(high - low) * 0.5f + reach});
     if (!boneRect) return std::nullopt;
-    rect = rect ? Rect{glm::min(rect->Min, boneRect->Min), glm::max(rect->Max, boneRect->Max)} : *boneRect;
+    rect = rect ? rect->Joined(*boneRect) : *boneRect;
   }
   return rect.value_or(Rect{});
 }
