@@ -2,6 +2,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/Clock.h"
 #include "engine/physics/NavigationAgent.h"
 #include "engine/physics/PhysicsBody.h"
@@ -48,6 +51,9 @@ struct Physics::Parts {
   PairFilter Filter;
   /// The colliders' twins, with their bodies and shapes, in the order the colliders first ran.
   SlotPool<SimulatedShape> Shapes;
+  /// The pairs that the step met with a collider that reports its contacts.
+  std::vector<btPersistentManifold*> Heard;
+  btManifoldArray PairManifolds;
 };
 
 Physics::Physics()
@@ -57,6 +63,7 @@ Physics::Physics()
           &parts->Simulation.Configuration)) {
   world->setGravity({0, 0, 0});
   world->getPairCache()->setOverlapFilterCallback(&parts->Filter);
+  parts->Simulation.Dispatcher.setNearCallback(&Physics::MeetPair);
   TypeRegistry::Get().Add<BoxCollider, CapsuleCollider, NavigationAgent, PhysicsBody>();
 }
 
@@ -64,21 +71,36 @@ Physics::~Physics() = default;
 
 void Physics::Step() {
   colliders.ForEach([](Collider& collider) { collider.simulated->BeforeStep(); });
+  parts->Heard.clear();
   world->stepSimulation(FixedStep, 0);
   colliders.ForEach([this](Collider& collider) { collider.simulated->AfterStep(MaxAngularSpeed); });
   NoteTouches();
   colliders.ForEach([](Collider& collider) { collider.ReportContacts(); });
 }
 
+void Physics::MeetPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                       const btDispatcherInfo& info) {
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  // Most pairs are of bodies that nobody listens to. Their bodies are at hand here, where a walk over every
+  // pair after the step would read them again.
+  const auto& first = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto& second = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!pair.m_algorithm || !(SimulatedShape::IsListening(first) || SimulatedShape::IsListening(second)))
+    return;
+  Parts& parts = *Get().parts;
+  parts.PairManifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(parts.PairManifolds);
+  for (int i = 0; i < parts.PairManifolds.size(); ++i) parts.Heard.push_back(parts.PairManifolds[i]);
+}
+
 void Physics::NoteTouches() {
-  for (int i = 0; i < parts->Simulation.Dispatcher.getNumManifolds(); ++i) {
-    const btPersistentManifold& manifold = *parts->Simulation.Dispatcher.getManifoldByIndexInternal(i);
-    // Most pairs are of bodies that nobody listens to.
-    const bool isHeard = SimulatedShape::IsListening(*manifold.getBody0()) ||
-                         SimulatedShape::IsListening(*manifold.getBody1());
-    if (!isHeard || !IsTouching(manifold)) continue;
-    Collider& first = SimulatedShape::Of(*manifold.getBody0()).Owner;
-    Collider& second = SimulatedShape::Of(*manifold.getBody1()).Owner;
+  // In the order of the dispatcher's list, in which the colliders learn of their new contacts.
+  std::ranges::sort(parts->Heard, {},
+                    [](const btPersistentManifold* manifold) { return manifold->m_index1a; });
+  for (const btPersistentManifold* manifold : parts->Heard) {
+    if (!IsTouching(*manifold)) continue;
+    Collider& first = SimulatedShape::Of(*manifold->getBody0()).Owner;
+    Collider& second = SimulatedShape::Of(*manifold->getBody1()).Owner;
     first.NoteTouch(second);
     second.NoteTouch(first);
   }

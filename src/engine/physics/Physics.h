@@ -8,7 +8,10 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Roster.h"
 
+class btCollisionDispatcher;
 class btDiscreteDynamicsWorld;
+struct btBroadphasePair;
+struct btDispatcherInfo;
 
 namespace engine {
 
@@ -52,6 +55,9 @@ class Physics final : public Module<Physics> {
   friend class Collider;
   struct Parts;
 
+  /// Finds a pair's contacts, and keeps the pair for `NoteTouches` when a collider of it reports contacts.
+  static void MeetPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                       const btDispatcherInfo& info);
   void NoteTouches();
   SimulatedShape& MakeShape(Collider& owner);
   void FreeShape(SimulatedShape& shape);
