@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/base/Enum.h"
 #include "engine/render/RenderView.h"
@@ -39,6 +40,10 @@ class Drawable : public Component {
   }
   /// Where on the screen the rest shows, in pixels; none when that is not known.
   virtual std::optional<Rect> MovingRect(const RenderView& view) const;
+
+  /// Adds the parts of the screen, in pixels, that it paints over in opaque colours, whatever lies behind,
+  /// such as a panel of the interface.
+  virtual void AddCoveredRects(const RenderView&, std::vector<Rect>&) const {}
 
   DrawQueue Queue;
   /// Within a queue, a higher order is drawn later, whatever the distances.

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/base/Clock.h"
@@ -101,12 +102,20 @@ void Renderer::DrawSmoothly() {
     ClearColor(Color::Black);
   } else {
     const Camera& last = *worldCameras.back();
+    // What the canvases cover is neither drawn nor smoothed; the world is drawn as far out as the smoothing
+    // of what shows reads it.
+    const Rect screen{Vec2(0), Vec2(graphics->World->Size())};
+    const Rect shown = ShownPart(last, overlays);
+    const std::optional<Rect> limit =
+        shown == screen ? std::nullopt : std::optional(shown.Grown(EdgeSmoother::Reach).Intersection(screen));
     graphics->World->DrawInto([&] {
       if (!worldCameras.front()->Background) ClearColor(Color::Black);
       for (const Camera* camera : worldCameras)
-        DrawCamera(*camera, camera == &last ? Share::World : Share::All);
+        DrawCamera(*camera, camera == &last ? Share::World : Share::All, limit);
     });
+    if (limit) SetScissor(shown);
     graphics->Smoother.Draw(*graphics->World);
+    if (limit) SetScissor({});
     DrawCamera(last, Share::Ui);
   }
   for (const Camera* camera : overlays) DrawCamera(*camera);
@@ -311,14 +320,59 @@ bool Renderer::SeesSolids(const Camera& camera) {
   return sees;
 }
 
-void Renderer::DrawCamera(const Camera& camera, Share share) {
+void Renderer::DrawCamera(const Camera& camera, Share share, const std::optional<Rect>& limit) {
+  // The clears come before the limit: a software renderer clears a whole target at once, but would paint
+  // the part that a scissor leaves.
   if (share != Share::Ui) {
     if (camera.Background) ClearColor(*camera.Background);
     ClearDepth();
   }
   const RenderView view = ViewOf(camera);
   CollectItems(camera, view);
+  if (!limit) {
+    DrawItems(view, share);
+    return;
+  }
+  SetScissor(limit);
+  graphics->Batch.LimitTo(limit);
   DrawItems(view, share);
+  graphics->Batch.LimitTo({});
+  SetScissor({});
+}
+
+/// The part of the screen between the bands across it that the canvases over the world cover, such as a
+/// panel along the bottom, all of it when there are none. It takes in every pixel whose middle is not
+/// covered.
+Rect Renderer::ShownPart(const Camera& last, std::span<const Camera* const> overlays) {
+  const Vec2 size(graphics->World->Size());
+  coveredRects.clear();
+  const auto addCovered = [&](const Camera& camera) {
+    const RenderView view = ViewOf(camera);
+    Drawables.ForEach([&](const Drawable& drawable) {
+      if (drawable.Queue == DrawQueue::Ui && camera.Layers.Contains(drawable.Object().Layer))
+        drawable.AddCoveredRects(view, coveredRects);
+    });
+  };
+  addCovered(last);
+  for (const Camera* overlay : overlays) addCovered(*overlay);
+
+  Rect shown{Vec2(0), size};
+  for (bool isCut = true; isCut;) {
+    isCut = false;
+    for (const Rect& covered : coveredRects) {
+      if (covered.Min.x > 0.5f || covered.Max.x < size.x - 0.5f) continue;
+      const float bottom = std::floor(covered.Max.y) - 1, top = std::ceil(covered.Min.y) + 1;
+      if (covered.Min.y <= shown.Min.y + 0.5f && bottom > shown.Min.y) {
+        shown.Min.y = bottom;
+        isCut = true;
+      }
+      if (covered.Max.y >= shown.Max.y - 0.5f && top < shown.Max.y) {
+        shown.Max.y = top;
+        isCut = true;
+      }
+    }
+  }
+  return shown.IsEmpty() ? Rect{} : shown;
 }
 
 void Renderer::DrawItems(const RenderView& view, Share share) {

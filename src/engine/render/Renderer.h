@@ -71,7 +71,9 @@ class Renderer final : public Module<Renderer> {
   const RenderTarget& ScreenTarget();
   void SortCameras();
   bool SeesSolids(const Camera& camera);
-  void DrawCamera(const Camera& camera, Share share = Share::All);
+  /// Within `limit`, when one is given, beside the clears.
+  void DrawCamera(const Camera& camera, Share share = Share::All, const std::optional<Rect>& limit = {});
+  Rect ShownPart(const Camera& last, std::span<const Camera* const> overlays);
   void DrawItems(const RenderView& view, Share share);
   std::optional<Rect> MovingOverKeptParts(const Camera& camera, const RenderView& view);
   void DrawFromKeptParts(const Camera& camera, const RenderView& view, const Rect& moving,
@@ -94,6 +96,8 @@ class Renderer final : public Module<Renderer> {
   TileDigests tiles, lastTiles;
   Rect lastSmoothed;
   std::vector<Rect> changedRects;
+  /// What the canvases drawn over the world paint opaquely, in the frame being drawn.
+  std::vector<Rect> coveredRects;
   std::uint64_t lastOverlayViews = 0;
 };
 

@@ -13,6 +13,8 @@ class CanvasRenderer final : public Drawable {
   CanvasRenderer() : Drawable(DrawQueue::Ui) {}
 
   void Draw(const RenderView& view, Batcher& batch) override;
+  /// Those of the images that show whole and opaque, where they stand square to the screen.
+  void AddCoveredRects(const RenderView& view, std::vector<Rect>& covered) const override;
 
  private:
   std::vector<BatchVertex> fan;

@@ -46,13 +46,19 @@ Sector FilledSector(FillOrigin origin, float amount) {
   return sector;
 }
 
-void PaintNineSlice(const Image& image, const Rect& area, Painter& painter) {
+/// Where a nine-slice is cut, from the bottom left: the corners of the area and of the stretched middle.
+std::array<Vec2, 4> NineSliceCuts(const Image& image, const Rect& area) {
   const SpriteBorder& border = image.Sprite->Border();
   const Vec2 low(border.Left, border.Bottom), high(border.Right, border.Top);
   const Vec2 room = area.Size() / glm::max(low + high, 1.0f);
   const float scale = std::min({image.BorderScale, room.x, room.y});
+  return {area.Min, area.Min + low * scale, area.Max - high * scale, area.Max};
+}
 
-  const Vec2 cuts[] = {area.Min, area.Min + low * scale, area.Max - high * scale, area.Max};
+void PaintNineSlice(const Image& image, const Rect& area, Painter& painter) {
+  const SpriteBorder& border = image.Sprite->Border();
+  const Vec2 low(border.Left, border.Bottom), high(border.Right, border.Top);
+  const std::array cuts = NineSliceCuts(image, area);
   const Vec2 uvs[] = {Vec2(0), low / image.Sprite->Size(), 1.0f - high / image.Sprite->Size(), Vec2(1)};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
@@ -105,6 +111,17 @@ void Image::Paint(Painter& painter) const {
   } else {
     painter.AddRect(Sprite, PartOf(area, shown), Color, painter.SpritePaint(IsGrey), PartOf(uv, shown));
   }
+}
+
+std::optional<Rect> Image::OpaqueArea() const {
+  const Rect area = Rectangle().Local();
+  if (Color.A < 1 || FillAmount < 1 || area.IsEmpty()) return std::nullopt;
+  if (!Sprite) return area;
+  if (!IsOpaque || Mode != ImageMode::Stretch) return std::nullopt;
+  if (Sprite->Border() == SpriteBorder()) return area;
+  // The row between the corners, which reaches from side to side.
+  const std::array cuts = NineSliceCuts(*this, area);
+  return Rect{{area.Min.x, cuts[1].y}, {area.Max.x, cuts[2].y}};
 }
 
 std::optional<AnimatedProperty> Image::FindAnimatedProperty(std::string_view name) {

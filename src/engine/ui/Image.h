@@ -16,7 +16,7 @@ NAMED_ENUM(FillOrigin, Left, Right, Bottom, Top, Clockwise, Anticlockwise);
 /// A sprite, or without one a plain box, multiplied by `Color`. It blocks touches unless told otherwise.
 class Image final : public Graphic {
  public:
-  STORED_FIELDS_EXTENDING(Graphic, Sprite, Mode, BorderScale, FillFrom, FillAmount, IsGrey)
+  STORED_FIELDS_EXTENDING(Graphic, Sprite, Mode, BorderScale, FillFrom, FillAmount, IsGrey, IsOpaque)
 
   Image() { BlocksTouches = true; }
 
@@ -24,6 +24,9 @@ class Image final : public Graphic {
   void SetNativeSize();
 
   void Paint(Painter& painter) const override;
+  /// A part of its rectangle that it paints in opaque colours, in its own space, before any inherited tint:
+  /// the whole of a plain box or of an opaque sprite, or the row of an opaque nine-slice between its corners.
+  std::optional<Rect> OpaqueArea() const;
   std::optional<AnimatedProperty> FindAnimatedProperty(std::string_view name) override;
 
   const engine::Sprite* Sprite = nullptr;
@@ -34,6 +37,8 @@ class Image final : public Graphic {
   /// The share of the image that shows, from 0 to 1.
   float FillAmount = 1;
   bool IsGrey = false;
+  /// The sprite has no pixel that is not opaque, but in the corners of its border.
+  bool IsOpaque = false;
 };
 
 }  // namespace engine
