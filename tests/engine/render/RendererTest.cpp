@@ -195,42 +195,57 @@ Sprite SolidSprite(Vec2Int size, Color color) {
 
 Color ColorOf(int index) { return {0.1f * static_cast<float>(index % 10), 1, 0}; }
 
-TEST_F(RendererTest, AFullAtlasIsDroppedAndRefilledWithWhatIsDrawnButNotTwiceWithinAMinute) {
-  // Four of these fill a page.
+TEST_F(RendererTest, AFullAtlasIsDroppedAndRefilledWithWhatIsDrawnAtMostOnceAFrame) {
+  // Two of these fill a page.
+  constexpr int PerPage = 2;
   std::deque<Sprite> sprites;
-  const auto expectDrawn = [&](int index) {
+  const auto sprite = [&](int index) -> const Sprite& {
     while (std::ssize(sprites) <= index)
       sprites.push_back(SolidSprite(Vec2Int(1000), ColorOf(std::ssize(sprites))));
-    ExpectDrawnAlone(sprites[index], ColorOf(index));
+    return sprites[index];
   };
+  const auto expectDrawn = [&](int index) { ExpectDrawnAlone(sprite(index), ColorOf(index)); };
 
   SpriteAtlas& atlas = SpriteAtlas::Get();
   const int start = atlas.Generation();
-  for (int i = 0; i < 4 * SpriteAtlas::PagesKept; ++i) expectDrawn(i);
+  for (int i = 0; i < PerPage * SpriteAtlas::PagesKept; ++i) expectDrawn(i);
   EXPECT_EQ(atlas.Generation(), start);
   // The drop comes between two shapes of one batch, and the first is drawn from its old page.
-  sprites.push_back(SolidSprite(Vec2Int(1000), ColorOf(std::ssize(sprites))));
+  const int last = PerPage * SpriteAtlas::PagesKept;
   Sketch& pair = AddSketch([&](Batcher& batch) {
-    batch.AddRect(&sprites[0], {}, {Vec2(-50), Vec2(0, 50)}, Color::White);
-    batch.AddRect(&sprites.back(), {}, {Vec2(0, -50), Vec2(50)}, Color::White);
+    batch.AddRect(&sprite(0), {}, {Vec2(-50), Vec2(0, 50)}, Color::White);
+    batch.AddRect(&sprite(last), {}, {Vec2(0, -50), Vec2(50)}, Color::White);
   });
   ExpectColorAt({-25, 0}, ColorOf(0));
-  ExpectColorAt({25, 0}, ColorOf(std::ssize(sprites) - 1));
+  ExpectColorAt({25, 0}, ColorOf(last));
   EXPECT_EQ(atlas.Generation(), start + 1);
   pair.Object().Destroy();
   RunFrames(1);
-  expectDrawn(0);
 
-  // Too soon to drop again, so the atlas grows.
-  for (int i = 1; i < 4 * SpriteAtlas::PagesKept + 2; ++i) expectDrawn(i);
+  // The pages hold the pair, and the atlas drops again as soon as they are full.
+  for (int i = 1; i < PerPage * SpriteAtlas::PagesKept - 1; ++i) expectDrawn(i);
   EXPECT_EQ(atlas.Generation(), start + 1);
-  RunSeconds(static_cast<float>(SpriteAtlas::SecondsBetweenDrops));
-  for (int i = 4 * SpriteAtlas::PagesKept + 2; i < 4 * SpriteAtlas::PagesKept + 6; ++i) expectDrawn(i);
+  expectDrawn(PerPage * SpriteAtlas::PagesKept - 1);
   EXPECT_EQ(atlas.Generation(), start + 2);
+
+  // A frame that needs more than the pages kept drops once, and has each picture in its place.
+  constexpr int Side = 3;
+  static_assert(Side * Side > PerPage * SpriteAtlas::PagesKept);
+  const int first = std::ssize(sprites);
+  const auto cornerOf = [](int cell) { return Vec2(cell % Side, cell / Side) * (100.0f / Side) - 50.0f; };
+  AddSketch([&](Batcher& batch) {
+    for (int cell = 0; cell < Side * Side; ++cell) {
+      const Vec2 corner = cornerOf(cell);
+      batch.AddRect(&sprite(first + cell), {}, {corner, corner + 100.0f / Side}, Color::White);
+    }
+  });
+  for (int cell = 0; cell < Side * Side; ++cell)
+    ExpectColorAt(Vec2Int(cornerOf(cell) + 50.0f / Side), ColorOf(first + cell));
+  EXPECT_EQ(atlas.Generation(), start + 3);
 }
 
 TEST_F(RendererTest, PicturesOfMixedSizesFillThePagesThatTheyStart) {
-  // Less than a page in all, but rows as high as the highest of each would take three.
+  // Two pages would hold them all, but not with a row of its own for each.
   const Vec2Int sizes[] = {{500, 500}, {700, 700}, {200, 800}, {500, 1000},
                            {700, 800}, {200, 300}, {600, 800}};
   std::deque<Sprite> sprites;
