@@ -6,9 +6,7 @@
 namespace engine {
 namespace {
 
-/// Pages are made whole and never grow, so the last one is half empty on average: a page of half the height
-/// wastes half as much.
-constexpr Vec2Int PageSize{2048, 1024};
+constexpr Vec2Int PageSize{2048};
 /// A larger sprite would waste most of a shelf, so it gets a texture of its own.
 constexpr int LargestShelved = 1024;
 /// A drawing share this much above a half still reads the level below the full size.

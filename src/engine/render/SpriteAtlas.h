@@ -38,7 +38,7 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
   /// When one more page would be needed than this, the atlas is dropped instead and its pages are filled
   /// anew with what is drawn from then on, so that the pictures of the screens and eras left behind are gone.
   /// It drops at most once a frame: a frame that on its own needs more pages gets them, until the next drop.
-  static constexpr int PagesKept = 4;
+  static constexpr int PagesKept = 2;
 
  private:
   friend class Sprite;

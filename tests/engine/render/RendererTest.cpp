@@ -196,8 +196,8 @@ Sprite SolidSprite(Vec2Int size, Color color) {
 Color ColorOf(int index) { return {0.1f * static_cast<float>(index % 10), 1, 0}; }
 
 TEST_F(RendererTest, AFullAtlasIsDroppedAndRefilledWithWhatIsDrawnAtMostOnceAFrame) {
-  // Two of these fill a page.
-  constexpr int PerPage = 2;
+  // Four of these fill a page.
+  constexpr int PerPage = 4;
   std::deque<Sprite> sprites;
   const auto sprite = [&](int index) -> const Sprite& {
     while (std::ssize(sprites) <= index)
@@ -248,26 +248,26 @@ TEST_F(RendererTest, APictureThatTakesThePlaceOfAnotherAtADropIsDrawnOverTheKept
   // A solid at rest, so that each frame changes the one before only where it differs.
   folder.Write("models/Rock.model", "box #a0a0a0 36,14,14 at 0,7,0");
   Build(R"({"Position": [-40, -45, 0], "Components": {"ModelRenderer": {"Model": "Rock"}}})");
-  // Two of these fill a page, and the first to be packed after a drop takes the first one's place.
+  // Four of these fill a page, and the first to be packed after a drop takes the first one's place.
   std::deque<Sprite> sprites;
-  for (int i = 0; i < 2 * SpriteAtlas::PagesKept + 1; ++i)
+  for (int i = 0; i < 4 * SpriteAtlas::PagesKept + 1; ++i)
     sprites.push_back(SolidSprite(Vec2Int(1000), ColorOf(i)));
   const Sprite* shown = &sprites[0];
   AddSketch([&](Batcher& batch) {
     batch.AddRect(shown, {}, {Vec2(20), Vec2(45)}, Color::White);
   }).Queue = DrawQueue::Ui;
   Renderer::Get().Capture();
-  for (int i = 1; i < 2 * SpriteAtlas::PagesKept; ++i) ExpectDrawnAlone(sprites[i], ColorOf(i));
+  for (int i = 1; i < 4 * SpriteAtlas::PagesKept; ++i) ExpectDrawnAlone(sprites[i], ColorOf(i));
   for (int frame = 0; frame < 3; ++frame) ExpectColorAt({32, 32}, ColorOf(0));
 
   const int generation = SpriteAtlas::Get().Generation();
   shown = &sprites.back();
-  ExpectColorAt({32, 32}, ColorOf(2 * SpriteAtlas::PagesKept));
+  ExpectColorAt({32, 32}, ColorOf(4 * SpriteAtlas::PagesKept));
   EXPECT_EQ(SpriteAtlas::Get().Generation(), generation + 1);
 }
 
 TEST_F(RendererTest, PicturesOfMixedSizesFillThePagesThatTheyStart) {
-  // Two pages would hold them all, but not with a row of its own for each.
+  // Less than a page in all, but rows as high as the highest of each would take three.
   const Vec2Int sizes[] = {{500, 500}, {700, 700}, {200, 800}, {500, 1000},
                            {700, 800}, {200, 300}, {600, 800}};
   std::deque<Sprite> sprites;
