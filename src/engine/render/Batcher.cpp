@@ -183,9 +183,11 @@ void Batcher::Flush() {
 void Batcher::Record() {
   const Rect screen{Vec2(0), targetSize};
   const Rect within = clips.empty() ? screen : clips.back();
+  // A page that the atlas fills anew after a drop may hold another picture in the same place.
+  const int generation = SpriteAtlas::Get().Generation();
   for (std::size_t first = 0; first < indices.size(); first += 3) {
     PictureDigest digest;
-    digest.Add(page).Add(testsDepth).Add(within);
+    digest.Add(page).Add(generation).Add(testsDepth).Add(within);
     Rect around{targetSize, Vec2(0)};
     bool isBehind = false;
     for (std::size_t corner = first; corner < first + 3; ++corner) {

@@ -203,6 +203,14 @@ void Texture::Write(Vec2Int place, Bitmap bitmap) {
   }
 }
 
+void Texture::WriteAlphas(std::span<const std::uint8_t> alphas) {
+  if (texels != Texels::Alpha || levels != 1 || std::ssize(alphas) != size.x * size.y)
+    throw std::logic_error("Only a whole texture of one level of alphas takes them");
+  Bind();
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+}
+
 void Texture::Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
 
 RenderTarget::RenderTarget(Vec2Int size, bool hasDepth)

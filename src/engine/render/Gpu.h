@@ -132,6 +132,8 @@ class Texture {
 
   /// Fills a part at every level. The place and the size must be aligned.
   void Write(Vec2Int place, Bitmap bitmap);
+  /// Fills the whole of a texture of one level and of `Texels::Alpha`, one byte a pixel from the top row on.
+  void WriteAlphas(std::span<const std::uint8_t> alphas);
   void Bind() const;
   Vec2Int Size() const { return size; }
 

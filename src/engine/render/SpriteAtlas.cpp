@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr int PageSize = 2048;
+constexpr Vec2Int PageSize{2048};
 /// A larger sprite would waste most of a shelf, so it gets a texture of its own.
 constexpr int LargestShelved = 1024;
 /// A drawing share this much above a half still reads the level below the full size.
@@ -49,15 +49,16 @@ void SpriteAtlas::SetDrawingScale(float share) {
   const bool halves = share <= HalfShare;
   if (halves == keepsHalves) return;
   keepsHalves = halves;
-  if (halves || textures.empty()) return;
+  if (halves || (pagesInUse == 0 && ownTextures.empty())) return;
   Drop();
 }
 
 void SpriteAtlas::Drop() {
   Dropping.Raise();
-  textures.clear();
-  pages.clear();
-  lastDrop = RealTime();
+  ownTextures.clear();
+  while (pages.size() > PagesKept) pages.pop_back();
+  pagesInUse = 0;
+  lastDropFrame = FrameCount();
   ++generation;
 }
 
@@ -67,10 +68,10 @@ Sprite::Placement SpriteAtlas::Pack(Bitmap bitmap, bool isReducible) {
   Texture* page = nullptr;
   Vec2Int place;
   if (std::max(cell.Size.x, cell.Size.y) > LargestShelved) {
-    page = &textures.emplace_back(cell.Size);
+    page = &ownTextures.emplace_back(cell.Size);
   } else {
     const auto [index, corner] = PlaceFor(cell.Size);
-    page = pages[index].Picture;
+    page = &pages[index].Picture;
     place = corner;
   }
   page->Write(place, std::move(cell));
@@ -82,8 +83,8 @@ Sprite::Placement SpriteAtlas::Pack(Bitmap bitmap, bool isReducible) {
 
 SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {
   std::optional<Place> best;
-  int bestBottom = PageSize + 1;
-  for (std::size_t index = 0; index < pages.size(); ++index) {
+  int bestBottom = PageSize.y + 1;
+  for (std::size_t index = 0; index < pagesInUse; ++index) {
     const auto found = HighestPlaceOn(pages[index], cell);
     if (found && found->first + cell.y < bestBottom) {
       bestBottom = found->first + cell.y;
@@ -91,9 +92,11 @@ SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {
     }
   }
   if (!best) {
-    if (std::ssize(pages) >= PagesKept && RealTime() - lastDrop >= SecondsBetweenDrops) Drop();
-    pages.push_back({&textures.emplace_back(Vec2Int(PageSize)), {{0, PageSize, 0}}});
-    best = {pages.size() - 1, Vec2Int(0)};
+    if (pagesInUse >= PagesKept && lastDropFrame != FrameCount()) Drop();
+    // A page kept from before the drop still holds its old pixels, which no placement reads.
+    if (pagesInUse == pages.size()) pages.push_back({Texture(PageSize), {}});
+    pages[pagesInUse].Skyline.assign(1, Span{0, PageSize.x, 0});
+    best = {pagesInUse++, Vec2Int(0)};
   }
 
   // The cell's columns now reach down to its bottom.
@@ -117,11 +120,11 @@ SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {
 std::optional<std::pair<int, Vec2Int>> SpriteAtlas::HighestPlaceOn(const Page& page, Vec2Int cell) const {
   std::optional<std::pair<int, Vec2Int>> best;
   for (auto start = page.Skyline.begin(); start != page.Skyline.end(); ++start) {
-    if (start->Left + cell.x > PageSize) break;
+    if (start->Left + cell.x > PageSize.x) break;
     int top = 0;
     for (auto span = start; span != page.Skyline.end() && span->Left < start->Left + cell.x; ++span)
       top = std::max(top, span->Top);
-    if (top + cell.y <= PageSize && (!best || top < best->first)) best = {top, {start->Left, top}};
+    if (top + cell.y <= PageSize.y && (!best || top < best->first)) best = {top, {start->Left, top}};
   }
   return best;
 }

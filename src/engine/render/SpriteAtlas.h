@@ -35,11 +35,10 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
   /// Grows whenever the atlas is dropped.
   int Generation() const { return generation; }
 
-  /// When one more page would be needed than this, the atlas is dropped instead, unless it was dropped less
-  /// than `SecondsBetweenDrops` ago: what is drawn from then on is packed anew, and the pictures of the
-  /// screens and eras left behind are gone.
+  /// When one more page would be needed than this, the atlas is dropped instead and its pages are filled
+  /// anew with what is drawn from then on, so that the pictures of the screens and eras left behind are gone.
+  /// It drops at most once a frame: a frame that on its own needs more pages gets them, until the next drop.
   static constexpr int PagesKept = 2;
-  static constexpr double SecondsBetweenDrops = 60;
 
  private:
   friend class Sprite;
@@ -50,7 +49,7 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
   };
   /// A page that is filled from the top down, each picture as high up as it fits.
   struct Page {
-    Texture* Picture;
+    Texture Picture;
     /// From left to right.
     std::vector<Span> Skyline;
   };
@@ -71,11 +70,15 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
 
   std::vector<std::pair<std::string, Source>> sources;
   std::optional<Json> borders;
-  std::deque<Texture> textures;
-  std::vector<Page> pages;
+  /// Kept from one drop to the next, since the renderer may hold on to a texture that is let go for a while
+  /// after the frame that drew with it; only those beyond `PagesKept` go.
+  std::deque<Page> pages;
+  std::size_t pagesInUse = 0;
+  /// Of the pictures too large for a page.
+  std::deque<Texture> ownTextures;
   bool keepsHalves = false;
   int generation = 0;
-  double lastDrop = -SecondsBetweenDrops;
+  std::optional<std::int64_t> lastDropFrame;
 };
 
 }  // namespace engine

@@ -85,10 +85,10 @@ const Mesh& Model::MeshIn(const std::string& palette) const {
 
 const Texture* Model::GroundShadows(Vec3 toSun) const {
   if (!shadows && script.ShadowReach > 0) {
-    Bitmap picture = Geometry("").GroundShadows(toSun, script.ShadowReach);
+    const std::vector<std::uint8_t> coverage = Geometry("").GroundShadows(toSun, script.ShadowReach);
     // The ground reads them at full size only, and only their alpha.
-    shadows.emplace(picture.Size, 1, Texels::Alpha);
-    shadows->Write({}, std::move(picture));
+    shadows.emplace(Vec2Int(ModelGeometry::ShadowSize), 1, Texels::Alpha);
+    shadows->WriteAlphas(coverage);
   }
   return shadows ? &*shadows : nullptr;
 }

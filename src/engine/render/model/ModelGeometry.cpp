@@ -5,7 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr int ShadowSize = 1024;
 /// What lies lower than this is ground, and throws no shadow.
 constexpr float GroundTop = 0.1f;
 
@@ -69,27 +68,29 @@ float Side(Vec2 a, Vec2 b, Vec2 point) {
   return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
 }
 
-void Cover(Bitmap& bitmap, Vec2 a, Vec2 b, Vec2 c) {
+constexpr int ShadowSize = ModelGeometry::ShadowSize;
+
+void Cover(std::vector<std::uint8_t>& shadows, Vec2 a, Vec2 b, Vec2 c) {
   if (Side(a, b, c) < 0) std::swap(b, c);
   const Vec2Int first = glm::max(Vec2Int(glm::min(a, glm::min(b, c))), 0);
-  const Vec2Int last = glm::min(Vec2Int(glm::max(a, glm::max(b, c))), bitmap.Size - 1);
+  const Vec2Int last = glm::min(Vec2Int(glm::max(a, glm::max(b, c))), ShadowSize - 1);
   for (int y = first.y; y <= last.y; ++y) {
     for (int x = first.x; x <= last.x; ++x) {
       const Vec2 point(x + 0.5f, y + 0.5f);
       if (Side(a, b, point) >= 0 && Side(b, c, point) >= 0 && Side(c, a, point) >= 0)
-        bitmap.At(x, y) = Pixel(255);
+        shadows[y * ShadowSize + x] = 255;
     }
   }
 }
 
 /// Leaves the border clear, because the ground beyond the picture repeats it.
-Bitmap Softened(const Bitmap& sharp) {
-  Bitmap soft(sharp.Size);
-  for (int y = 1; y + 1 < sharp.Size.y; ++y) {
-    for (int x = 1; x + 1 < sharp.Size.x; ++x) {
+std::vector<std::uint8_t> Softened(const std::vector<std::uint8_t>& sharp) {
+  std::vector<std::uint8_t> soft(sharp.size());
+  for (int y = 1; y + 1 < ShadowSize; ++y) {
+    for (int x = 1; x + 1 < ShadowSize; ++x) {
       int sum = 0;
-      for (int i = 0; i < 9; ++i) sum += sharp.At(x + i % 3 - 1, y + i / 3 - 1).a;
-      soft.At(x, y) = Pixel(sum / 9);
+      for (int i = 0; i < 9; ++i) sum += sharp[(y + i / 3 - 1) * ShadowSize + x + i % 3 - 1];
+      soft[y * ShadowSize + x] = static_cast<std::uint8_t>(sum / 9);
     }
   }
   return soft;
@@ -103,8 +104,8 @@ ModelGeometry ModelGeometry::Of(std::span<const ModelPiece> pieces) {
   return geometry;
 }
 
-Bitmap ModelGeometry::GroundShadows(Vec3 toSun, float reach) const {
-  Bitmap shadows{Vec2Int(ShadowSize)};
+std::vector<std::uint8_t> ModelGeometry::GroundShadows(Vec3 toSun, float reach) const {
+  std::vector<std::uint8_t> shadows(static_cast<std::size_t>(ShadowSize) * ShadowSize);
   const auto project = [&](Vec3 point) {
     const Vec3 ground = point - toSun * (std::max(point.y, 0.0f) / std::max(toSun.y, GroundTop));
     return (Vec2(ground.x, ground.z) / reach + 1.0f) * (ShadowSize / 2.0f);

@@ -23,9 +23,11 @@ struct ModelVertex {
 struct ModelGeometry {
   static ModelGeometry Of(std::span<const ModelPiece> pieces);
 
-  /// The shadows that the triangles throw on the plane y = 0, as coverage in every channel. The picture
-  /// reaches from -`reach` to `reach` along x, and along z from its top row down.
-  Bitmap GroundShadows(Vec3 toSun, float reach) const;
+  /// The shadows that the triangles throw on the plane y = 0, as coverage, one byte a pixel from the top row
+  /// down. The picture reaches from -`reach` to `reach` along x, and along z from its top row down.
+  std::vector<std::uint8_t> GroundShadows(Vec3 toSun, float reach) const;
+  /// The width and height of those shadows.
+  static constexpr int ShadowSize = 1024;
 
   std::vector<ModelVertex> Vertices;
   std::vector<std::uint32_t> Indices;

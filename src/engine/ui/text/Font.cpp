@@ -72,8 +72,17 @@ class Face {
 
     const Vec2 corner(slot.bitmap_left - margin, slot.bitmap_top + margin - size.y);
     const Vec2 boxMin = corner / float{DrawnPixelsPerEm} + Vec2(description.Weight, 0);
-    return {Sprite(size / 2,
-                   [picture = Encode(SignedDistances(coverage, size), size).Halved()] { return picture; }),
+    // Every channel holds the same distance, so the glyph keeps one byte a pixel until it is packed.
+    const Bitmap picture = Encode(SignedDistances(coverage, size), size).Halved();
+    std::vector<std::uint8_t> distances(picture.Pixels.size());
+    std::ranges::transform(picture.Pixels, distances.begin(), [](const Pixel& pixel) { return pixel.a; });
+    return {Sprite(picture.Size,
+                   [size = picture.Size, distances = std::move(distances)] {
+                     Bitmap bitmap(size);
+                     std::ranges::transform(distances, bitmap.Pixels.begin(),
+                                            [](std::uint8_t distance) { return Pixel(distance); });
+                     return bitmap;
+                   }),
             {boxMin, boxMin + Vec2(size) / float{DrawnPixelsPerEm}}};
   }
 
