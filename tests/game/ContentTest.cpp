@@ -17,6 +17,7 @@
 #include "engine/scene/Template.h"
 #include "flow/data/TimelinesData.h"
 #include "support/GameTest.h"
+#include "ui/battle/GeneratorQueries.h"
 #include "ui/localization/LocalizationSheets.h"
 
 namespace game {
@@ -40,8 +41,10 @@ class ContentTest : public GameTest {
     EXPECT_TRUE(shownModels.insert(renderer->Model).second) << ToString(id);
   }
 
-  void CheckEra(const EraData& era) {
+  void CheckEra(const EraData& era, int foodStore) {
     SCOPED_TRACE(ToString(era.EraId));
+    // More would show as a store over full, into which nothing comes until it is spent.
+    EXPECT_LE(era.StartFood.ToDouble(), foodStore);
     ExpectText(era.Name);
     ExpectText(era.Date);
     ExpectOwnModel(era.PlayerBuildingPrefabId);
@@ -75,10 +78,13 @@ TEST_F(ContentTest, EveryAssetLoadsAndEveryReferenceHolds) {
     EXPECT_NO_THROW(FactoryHelper::Produce(id, Vec3())) << ToString(id);
   }
 
+  const ResourceGenerator* food = FindGenerator(Filter<ResourceGenerator>(), ResourceType::Food);
+  ASSERT_TRUE(food);
   const auto& timelines = Shared<TimelinesData>::Get();
   std::vector<EraId> eras{EraId::None};
   for (int i = 0; i < timelines.TimelinesCount(); ++i) {
-    for (EraId id : timelines[i].ErasIds) CheckEra(Shared<ErasData>::Get()[eras.emplace_back(id)]);
+    for (EraId id : timelines[i].ErasIds)
+      CheckEra(Shared<ErasData>::Get()[eras.emplace_back(id)], food->MaxValue);
   }
   EXPECT_EQ(eras, EnumValues<EraId>());
 
