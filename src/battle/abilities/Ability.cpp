@@ -8,8 +8,19 @@
 namespace game {
 
 void Ability::Animate(int entity, int animationHash, float transition, std::optional<float> offset) {
+  // Most units ask every frame for the state that is playing already, which the request would leave as it is.
+  const auto* animatable = FindComponent<Animatable>(entity);
+  if (animatable && animatable->LastAnimationHash == animationHash) {
+    RemoveComponent<ChangeAnimationRequest>(entity);
+  } else {
+    AddOrGetComponent<ChangeAnimationRequest>(entity) = {
+        .AnimationHash = animationHash, .TransitionDuration = transition, .Offset = offset};
+  }
+}
+
+void Ability::Restart(int entity, int animationHash, float transition) {
   AddOrGetComponent<ChangeAnimationRequest>(entity) = {
-      .AnimationHash = animationHash, .TransitionDuration = transition, .Offset = offset};
+      .AnimationHash = animationHash, .TransitionDuration = transition, .IsInterruptsItself = true};
 }
 
 void Ability::SetAnimationSpeed(int entity, float rate) {

@@ -24,6 +24,8 @@ class Ability {
  protected:
   /// Asks for an animation state. `transition` and `offset` are fractions of that state's length.
   static void Animate(int entity, int animationHash, float transition, std::optional<float> offset = {});
+  /// Asks for a state from its start, even when it is playing already.
+  static void Restart(int entity, int animationHash, float transition);
   /// Plays the unit's clips at that rate, times the game's time speed.
   static void SetAnimationSpeed(int entity, float rate);
   static void StandStill(int entity);

@@ -87,10 +87,7 @@ void BaseAttackAbility::StartSwing(int entity) const {
   StartAttackAnimation(entity);
 }
 
-void BaseAttackAbility::StartAttackAnimation(int entity) const {
-  Animate(entity, animationHash, 0.15f);
-  GetComponent<ChangeAnimationRequest>(entity).IsInterruptsItself = true;
-}
+void BaseAttackAbility::StartAttackAnimation(int entity) const { Restart(entity, animationHash, 0.15f); }
 
 void BaseAttackAbility::ProcessAnimationEvents(int entity) const {
   const PackedEntity self = Pack(entity);
