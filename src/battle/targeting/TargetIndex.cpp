@@ -12,7 +12,9 @@ void TargetIndex::Rebuild(EcsFilter& filter) {
     const int order = static_cast<int>(candidates.size());
     candidates.push_back({TeamHelper::GetTeamId(entity), TargetHelper::AimPointOf(entity), entity, order});
   }
-  std::ranges::sort(candidates, {}, &Candidate::SortKey);
+  std::ranges::sort(candidates, [](const Candidate& first, const Candidate& second) {
+    return IsBefore(first, second.Team, second.AimPoint.x);
+  });
 }
 
 int TargetIndex::FindNearestTarget(TeamId teamId, Vec3 position, std::optional<float> maxSqrDistance) const {
@@ -29,8 +31,8 @@ int TargetIndex::FindNearestTarget(TeamId teamId, Vec3 position, std::optional<f
       }
     }
   };
-  const auto start =
-      std::ranges::lower_bound(candidates, std::pair(teamId, position.x), {}, &Candidate::SortKey);
+  const auto start = std::ranges::partition_point(
+      candidates, [&](const Candidate& candidate) { return IsBefore(candidate, teamId, position.x); });
   searchOutwards(start, candidates.end());
   searchOutwards(std::make_reverse_iterator(start), candidates.rend());
   return nearest ? nearest->Entity : EcsEntity::None;

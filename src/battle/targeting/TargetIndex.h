@@ -26,9 +26,13 @@ class TargetIndex {
     int Entity;
     /// Its place in the filter, which settles ties.
     int Order;
-
-    std::pair<TeamId, float> SortKey() const { return {Team, AimPoint.x}; }
   };
+
+  /// The order of the list: by team, then along the road. Written out rather than as a pair of keys, so that
+  /// the sort and the searches of a crowd compare two numbers.
+  static bool IsBefore(const Candidate& candidate, TeamId team, float x) {
+    return candidate.Team != team ? candidate.Team < team : candidate.AimPoint.x < x;
+  }
 
   std::vector<Candidate> candidates;
 };
