@@ -36,24 +36,23 @@ UnitLevelData ReadLevel(const Sheet::Row& row) {
           .AttackProjectileSpeed = row.Read("ProjectileSpeed", ParseFloat)};
 }
 
-BigDouble WithCards(BigDouble value, const RuntimeData& runtimeData, int entity,
+BigDouble WithCards(BigDouble value, const RuntimeData& runtimeData, TeamId team,
                     PassiveCardEffectType effect) {
-  return TeamHelper::GetTeamId(entity) == TeamId::Player ? value * runtimeData.CardFactor(effect) : value;
+  return team == TeamId::Player ? value * runtimeData.CardFactor(effect) : value;
 }
 
 void UpdateSpeed(int entity, const UnitLevelData& level) {
   GetComponent<Movable>(entity).BaseSpeed = level.Speed;
 }
 
-void UpdateCommonData(const RuntimeData& runtimeData, int entity, const UnitLevelData& level) {
-  const BigDouble maxHealth =
-      WithCards(level.Health, runtimeData, entity, PassiveCardEffectType::AllUnitHealth);
-  if (GetComponent<Health>(entity).MaxHealth != maxHealth) {
-    Post(UpdateMaxHealthRequest{Pack(entity), maxHealth});
+void UpdateCommonData(int entity, const UnitStats& stats) {
+  if (GetComponent<Health>(entity).MaxHealth != stats.MaxHealth) {
+    Post(UpdateMaxHealthRequest{Pack(entity), stats.MaxHealth});
   }
 
+  const UnitLevelData& level = *stats.Level;
   auto& attack = GetComponent<Attack>(entity);
-  attack.Damage = WithCards(level.AttackDamage, runtimeData, entity, PassiveCardEffectType::AllUnitDamage);
+  attack.Damage = stats.AttackDamage;
   attack.Radius = level.AttackRadius;
   attack.Speed = level.AttackSpeed;
   attack.Range = level.AttackRange;
@@ -85,10 +84,22 @@ bool UnitData::ReadRow(const Sheet::Row& row, game::TeamId team) {
 }
 
 void UnitData::ApplyData(const RuntimeData& runtimeData, int unitEntity) const {
-  const UnitLevelData& level = LevelsData.at(GetComponent<Unit>(unitEntity).Level);
-  UpdateSpeed(unitEntity, level);
-  UpdateCommonData(runtimeData, unitEntity, level);
-  if (Has<RangedAttack>(unitEntity)) UpdateRangedAttackData(unitEntity, level);
+  Apply(StatsAt(runtimeData, GetComponent<Unit>(unitEntity).Level, TeamHelper::GetTeamId(unitEntity)),
+        unitEntity);
+}
+
+UnitStats UnitData::StatsAt(const RuntimeData& runtimeData, int level, game::TeamId team) const {
+  const UnitLevelData& numbers = LevelsData.at(level);
+  return {.Level = &numbers,
+          .MaxHealth = WithCards(numbers.Health, runtimeData, team, PassiveCardEffectType::AllUnitHealth),
+          .AttackDamage =
+              WithCards(numbers.AttackDamage, runtimeData, team, PassiveCardEffectType::AllUnitDamage)};
+}
+
+void UnitData::Apply(const UnitStats& stats, int unitEntity) {
+  UpdateSpeed(unitEntity, *stats.Level);
+  UpdateCommonData(unitEntity, stats);
+  if (Has<RangedAttack>(unitEntity)) UpdateRangedAttackData(unitEntity, *stats.Level);
 }
 
 }  // namespace game

@@ -39,6 +39,13 @@ struct UnitLevelData {
   float AttackProjectileSpeed = 0;
 };
 
+/// A level's numbers as a unit of one team fights with them: with the card bonuses, for the player's units.
+struct UnitStats {
+  const UnitLevelData* Level = nullptr;
+  BigDouble MaxHealth;
+  BigDouble AttackDamage;
+};
+
 /// One row of a units table: what a unit of one type and team is made of.
 class UnitData {
  public:
@@ -52,6 +59,9 @@ class UnitData {
   /// Writes the numbers of the unit's level into its components, with the card bonuses for the player's
   /// units. A changed maximum health is asked of the health system.
   void ApplyData(const RuntimeData& runtimeData, int unitEntity) const;
+  UnitStats StatsAt(const RuntimeData& runtimeData, int level, game::TeamId team) const;
+  /// Writes stats into a unit's components, as `ApplyData` does.
+  static void Apply(const UnitStats& stats, int unitEntity);
 
   game::UnitType UnitType{};
   game::TeamId TeamId{};
