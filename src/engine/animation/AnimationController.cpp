@@ -65,7 +65,9 @@ float AnimationController::CurrentStateLength() const {
 }
 
 void AnimationController::Advance(float seconds) {
-  if (playbacks.empty()) return;
+  // A settled state is alone, past its last event and at full weight, so time changes nothing until the next
+  // state.
+  if (playbacks.empty() || isSettled) return;
   AgePlaybacks(seconds);
   for (float time = playbacks.back().Time + seconds;;) {
     const AnimationClip& clip = *playbacks.back().Clip;

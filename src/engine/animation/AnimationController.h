@@ -103,16 +103,17 @@ class AnimationController final : public Component {
   void BindProperties();
   void ApplyProperties();
 
-  mutable const AnimationSet* animations = nullptr;
   /// Oldest first; the last is the current state.
   std::vector<Playback> playbacks;
+  /// A finished state has written its last values and leaves the properties to others. Beside `playbacks`,
+  /// which is all that a frame reads of the many settled controllers.
+  bool isSettled = false;
   std::vector<Binding> bindings;
   std::size_t nextEvent = 0;
   /// Counts changes of state, so that a handler that makes one is noticed.
   unsigned changes = 0;
   float offsetParameter = 0;
-  /// A finished state has written its last values and leaves the properties to others.
-  bool isSettled = false;
+  mutable const AnimationSet* animations = nullptr;
 };
 
 }  // namespace engine
