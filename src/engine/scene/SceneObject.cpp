@@ -176,14 +176,19 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 worldPoint) const {
 }
 
 void SceneObject::MarkWorldMatrixStale() {
-  // Below a stale matrix all are stale already.
+  // Below a stale matrix all are stale already, and so are the children of one whose children have not been
+  // posed since: in a crowd that moves every frame, most objects inside a unit are not asked where they are.
   if (std::exchange(isWorldMatrixStale, true)) return;
+  if (!std::exchange(hasPosedChildren, false)) return;
   for (const auto& child : children) child->MarkWorldMatrixStale();
 }
 
 void SceneObject::UpdateWorldMatrix() const {
   worldMatrix = ComposeMatrix(localPosition, localRotation, localScale);
-  if (parent) worldMatrix = parent->WorldMatrix() * worldMatrix;
+  if (parent) {
+    worldMatrix = parent->WorldMatrix() * worldMatrix;
+    parent->hasPosedChildren = true;
+  }
   isWorldMatrixStale = false;
 }
 

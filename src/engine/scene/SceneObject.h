@@ -176,6 +176,8 @@ class SceneObject final : public Trackable {
   Vec3 localScale{1};
   mutable Mat4 worldMatrix;
   mutable bool isWorldMatrixStale = true;
+  /// False while every child's matrix is stale. A child comes in stale, and only its own update poses it.
+  mutable bool hasPosedChildren = false;
 
   bool isActive = true;
   bool isActiveInHierarchy = false;

@@ -78,6 +78,27 @@ TEST_F(SceneObjectTest, ChangingTheParentKeepsTheWorldPoseAndLaterFollowsThePare
   EXPECT_THROW(parent.SetParent(&object), std::logic_error);
 }
 
+TEST_F(SceneObjectTest, EveryDescendantFollowsAMoveWhetherOrNotItWasAskedWhereItIsSince) {
+  SceneObject& top = Build(R"({"Position": [1, 0, 0]})");
+  SceneObject& middle = Build(R"({"Position": [0, 1, 0]})");
+  SceneObject& bottom = Build(R"({"Position": [0, 0, 1]})");
+  middle.SetParent(&top, Keep::LocalPose);
+  bottom.SetParent(&middle, Keep::LocalPose);
+  EXPECT_EQ(bottom.Position(), Vec3(1, 1, 1));
+
+  top.SetLocalPosition({2, 0, 0});
+  EXPECT_EQ(middle.Position(), Vec3(2, 1, 0));
+  top.SetLocalPosition({3, 0, 0});
+  EXPECT_EQ(bottom.Position(), Vec3(3, 1, 1));
+
+  top.SetLocalPosition({4, 0, 0});
+  EXPECT_EQ(top.Position(), Vec3(4, 0, 0));
+  middle.SetLocalPosition({0, 2, 0});
+  top.SetLocalPosition({5, 0, 0});
+  EXPECT_EQ(bottom.Position(), Vec3(5, 2, 1));
+  EXPECT_EQ(middle.Position(), Vec3(5, 2, 0));
+}
+
 TEST_F(SceneObjectTest, ScenesLoadAdditivelyAndUnloadAlone) {
   folder.Write("scenes/Boot.json", R"({"Children": {"Stays": {}}})");
   folder.Write("scenes/Level.json", R"({"Children": {"Goes": {"Components": {"Diary": {}}}}})");
