@@ -12,14 +12,19 @@ class EdgeSmoother {
   /// How far from a pixel, in pixels, the pass reads the picture.
   static constexpr float Reach = 6;
 
-  EdgeSmoother();
+  /// A pixel takes the brightness of the others in its block of 2x2 from the slopes across the block where
+  /// the device works them out for each row and column, and where `mayShareSlopes`; otherwise it reads all
+  /// four neighbours.
+  explicit EdgeSmoother(bool mayShareSlopes = true);
 
   /// Fills the current target, which has the picture's size.
   void Draw(const RenderTarget& picture) const;
+  bool SharesSlopes() const { return sharesSlopes; }
 
  private:
-  Shader shader;
   Mesh screen;
+  bool sharesSlopes;
+  Shader shader;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/EdgeSmoother.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/model/ModelRenderer.h"
@@ -140,6 +141,48 @@ TEST_F(RendererTest, SolidsGetSmoothEdgesAndKeepTheirFlatColours) {
     blendedColumns += isBlended;
   }
   EXPECT_GT(blendedColumns, 60);
+}
+
+TEST_F(RendererTest, SmoothingWithTheSlopesAcrossBlocksOfPixelsMatchesReadingEveryNeighbour) {
+  platform.RequireGraphics();
+  // Of odd width and height, so that the blocks along two sides reach beyond the picture.
+  const Vec2Int size{101, 77};
+  const RenderTarget picture(size);
+  Batcher batch;
+  picture.DrawInto([&] {
+    ClearColor(Blue);
+    batch.Begin({glm::ortho(0.0f, float(size.x), 0.0f, float(size.y)), {}, {}, size}, false);
+    // Edges at many slopes, some of them along the picture's rims, in colours of several brightnesses.
+    for (int i = 0; i < 7; ++i) {
+      const float angle = 0.45f * float(i);
+      const Vec3 middle(float(size.x) * (0.15f + 0.12f * float(i)), float(size.y) * (i % 2 ? 0.3f : 0.7f), 0);
+      const Vec3 across(std::cos(angle) * 30, std::sin(angle) * 30, 0), up(-across.y / 2, across.x / 2, 0);
+      const BatchVertex corners[] = {{middle - across - up, {}, i % 2 ? Red : Green},
+                                     {middle + across - up, {}, Red},
+                                     {middle + across + up, {}, Color::White},
+                                     {middle - across + up, {}, i % 3 ? Green : Color::Black}};
+      batch.AddFan(nullptr, corners);
+    }
+    batch.Flush();
+  });
+  const EdgeSmoother sharing, reading(false);
+  ASSERT_TRUE(sharing.SharesSlopes()) << "the software renderer works out a slope for each row and column";
+  ASSERT_FALSE(reading.SharesSlopes());
+  const auto smoothed = [&](const EdgeSmoother& smoother) {
+    const RenderTarget result(size, false);
+    result.DrawInto([&] { smoother.Draw(picture); });
+    return result.ReadPixels();
+  };
+  const Bitmap shared = smoothed(sharing), read = smoothed(reading), sharp = picture.ReadPixels();
+  int smoothedPixels = 0, differences = 0;
+  for (std::size_t i = 0; i < read.Pixels.size(); ++i) {
+    smoothedPixels += read.Pixels[i] != sharp.Pixels[i];
+    const glm::ivec4 difference = glm::abs(glm::ivec4(shared.Pixels[i]) - glm::ivec4(read.Pixels[i]));
+    differences += std::max({difference.r, difference.g, difference.b, difference.a}) > 1;
+  }
+  EXPECT_GT(smoothedPixels, 200);
+  // A brightness a rounding away from a threshold may fall on its other side.
+  EXPECT_LE(differences, smoothedPixels / 100);
 }
 
 TEST_F(RendererTest, AHeadlessDeviceDrawsTheFramesThatItIsAskedToAndAPlainFrameMakesTheSameCalls) {
