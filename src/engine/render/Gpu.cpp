@@ -60,8 +60,6 @@ AttributeFormat FormatOf(Attribute attribute) {
     case Attribute::Float4: return {4, GL_FLOAT, sizeof(float), false};
     case Attribute::Bytes4: return {4, GL_UNSIGNED_BYTE, 1, true};
     case Attribute::SignedBytes4: return {4, GL_BYTE, 1, true};
-    case Attribute::Shorts3: return {3, GL_SHORT, sizeof(std::int16_t), true};
-    case Attribute::WholeShort: return {1, GL_UNSIGNED_SHORT, sizeof(std::uint16_t), false};
   }
   throw std::logic_error("Unknown vertex attribute");
 }

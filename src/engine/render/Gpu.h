@@ -82,10 +82,9 @@ class Shader {
   mutable std::optional<Program> plain;
 };
 
-/// The type of one member of a vertex. `Bytes4` is a `Pixel`, which the shader sees from 0 to 1;
-/// `SignedBytes4` and `Shorts3` are signed, which it sees from -1 to 1, such as the parts of a direction;
-/// `WholeShort` is an unsigned short, which it sees as that whole number.
-enum class Attribute { Float, Float2, Float3, Float4, Bytes4, SignedBytes4, Shorts3, WholeShort };
+/// The type of one member of a vertex. `Bytes4` is a `Pixel`, which the shader sees from 0 to 1, and
+/// `SignedBytes4` four signed bytes, which it sees from -1 to 1, such as the parts of a direction.
+enum class Attribute { Float, Float2, Float3, Float4, Bytes4, SignedBytes4 };
 
 /// Indexed triangles.
 class Mesh {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 
 #include "engine/animation/AnimationSet.h"
@@ -26,35 +25,30 @@ struct ModelClips {
   std::unique_ptr<AnimationSet> Set;
 };
 
-/// A vertex as the graphics card keeps it: the directions as signed fractions and the bone as a whole number,
-/// in 28 bytes where a `ModelVertex` takes 44. The normal keeps 16 bits a part, so that the light reads the
-/// same; the outline's way needs no more than 8.
+/// A vertex as the graphics card keeps it, in 28 bytes where a `ModelVertex` takes 44: the directions in
+/// signed fractions of 8 bits. Every member takes four bytes at most, which the renderer fetches at full
+/// speed.
 struct PackedVertex {
   Vec3 Position;
-  std::array<std::int16_t, 3> Normal;
+  std::array<std::int8_t, 4> Normal;
   std::array<std::int8_t, 4> Outward;
   Pixel Paint;
-  std::uint16_t Bone;
+  float Bone;
 };
 static_assert(sizeof(PackedVertex) == 28);
 
-template <class Part>
-Part Fraction(float value) {
-  return static_cast<Part>(std::lround(std::clamp(value, -1.0f, 1.0f) * std::numeric_limits<Part>::max()));
+std::array<std::int8_t, 4> Fractions(Vec3 direction) {
+  const Vec3 scaled = glm::round(glm::clamp(direction, -1.0f, 1.0f) * 127.0f);
+  return {static_cast<std::int8_t>(scaled.x), static_cast<std::int8_t>(scaled.y),
+          static_cast<std::int8_t>(scaled.z), 0};
 }
 
 std::vector<PackedVertex> Packed(const std::vector<ModelVertex>& vertices) {
   std::vector<PackedVertex> packed;
   packed.reserve(vertices.size());
   for (const ModelVertex& vertex : vertices) {
-    const Vec3 normal = vertex.Normal, outward = vertex.Outward;
-    packed.push_back({vertex.Position,
-                      {Fraction<std::int16_t>(normal.x), Fraction<std::int16_t>(normal.y),
-                       Fraction<std::int16_t>(normal.z)},
-                      {Fraction<std::int8_t>(outward.x), Fraction<std::int8_t>(outward.y),
-                       Fraction<std::int8_t>(outward.z), 0},
-                      vertex.Paint,
-                      static_cast<std::uint16_t>(vertex.Bone)});
+    packed.push_back(
+        {vertex.Position, Fractions(vertex.Normal), Fractions(vertex.Outward), vertex.Paint, vertex.Bone});
   }
   return packed;
 }
@@ -114,8 +108,8 @@ const Mesh& Model::MeshIn(const std::string& palette) const {
   if (const auto found = meshes.find(palette); found != meshes.end()) return found->second;
   ModelGeometry geometry = Geometry(palette);
   MeasureBones(geometry);
-  Mesh mesh{Attribute::Float3, Attribute::Shorts3, Attribute::SignedBytes4, Attribute::Bytes4,
-            Attribute::WholeShort};
+  Mesh mesh{Attribute::Float3, Attribute::SignedBytes4, Attribute::SignedBytes4, Attribute::Bytes4,
+            Attribute::Float};
   const std::vector<PackedVertex> vertices = Packed(geometry.Vertices);
   geometry.Vertices = {};
   if (vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
