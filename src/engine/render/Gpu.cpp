@@ -45,12 +45,28 @@ void AttachStage(GLuint program, GLenum stage, std::string_view source) {
   glAttachShader(program, shader);
 }
 
-int ComponentCount(Attribute attribute) {
-  return attribute == Attribute::Bytes4 ? 4 : static_cast<int>(attribute) + 1;
+struct AttributeFormat {
+  int Components;
+  GLenum Type;
+  int ComponentBytes;
+  bool IsNormalized;
+};
+
+AttributeFormat FormatOf(Attribute attribute) {
+  switch (attribute) {
+    case Attribute::Float: return {1, GL_FLOAT, sizeof(float), false};
+    case Attribute::Float2: return {2, GL_FLOAT, sizeof(float), false};
+    case Attribute::Float3: return {3, GL_FLOAT, sizeof(float), false};
+    case Attribute::Float4: return {4, GL_FLOAT, sizeof(float), false};
+    case Attribute::Bytes4: return {4, GL_UNSIGNED_BYTE, 1, true};
+    case Attribute::SignedBytes4: return {4, GL_BYTE, 1, true};
+  }
+  throw std::logic_error("Unknown vertex attribute");
 }
 
 int ByteCount(Attribute attribute) {
-  return attribute == Attribute::Bytes4 ? sizeof(Pixel) : ComponentCount(attribute) * sizeof(float);
+  const AttributeFormat format = FormatOf(attribute);
+  return format.Components * format.ComponentBytes;
 }
 
 /// Draws into a framebuffer for as long as it lives.
@@ -139,33 +155,34 @@ Mesh::Mesh(std::initializer_list<Attribute> layout)
   for (Attribute attribute : layout) stride += ByteCount(attribute);
   std::uintptr_t offset = 0;
   for (GLuint location = 0; Attribute attribute : layout) {
-    const bool isBytes = attribute == Attribute::Bytes4;
+    const AttributeFormat format = FormatOf(attribute);
     // GL takes the offset into the bound buffer as a pointer.
     const auto* start = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, ComponentCount(attribute), isBytes ? GL_UNSIGNED_BYTE : GL_FLOAT,
-                          isBytes, stride, start);
+    glVertexAttribPointer(location++, format.Components, format.Type, format.IsNormalized, stride, start);
     offset += ByteCount(attribute);
   }
 }
 
-void Mesh::UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
+void Mesh::UploadBytes(std::span<const std::byte> vertices, std::span<const std::byte> indices,
+                       int indexBytes) {
   // A mesh that is filled a second time is likely to be filled again.
   const GLenum usage = indexCount == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), usage);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
-  indexCount = static_cast<int>(indices.size());
+  indexCount = static_cast<int>(indices.size_bytes() / indexBytes);
+  this->indexBytes = indexBytes;
 }
 
 void Mesh::Draw(int first, int count) const {
   if (count <= 0) return;
   glBindVertexArray(vertexArray);
   // GL takes the offset into the bound buffer as a pointer.
-  const auto* start =
-      reinterpret_cast<const void*>(first * sizeof(std::uint32_t));  // NOLINT(performance-no-int-to-ptr)
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, start);
+  const auto* start = reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+      static_cast<std::uintptr_t>(first) * indexBytes);
+  glDrawElements(GL_TRIANGLES, count, indexBytes == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, start);
   ++drawCalls;
 }
 

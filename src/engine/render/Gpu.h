@@ -82,8 +82,9 @@ class Shader {
   mutable std::optional<Program> plain;
 };
 
-/// The type of one member of a vertex. `Bytes4` is a `Pixel`, which the shader sees from 0 to 1.
-enum class Attribute { Float, Float2, Float3, Float4, Bytes4 };
+/// The type of one member of a vertex. `Bytes4` is a `Pixel`, which the shader sees from 0 to 1, and
+/// `SignedBytes4` four signed bytes, which it sees from -1 to 1, such as the parts of a direction.
+enum class Attribute { Float, Float2, Float3, Float4, Bytes4, SignedBytes4 };
 
 /// Indexed triangles.
 class Mesh {
@@ -94,7 +95,12 @@ class Mesh {
   /// Replaces the contents.
   template <class Vertex>
   void Upload(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices) {
-    UploadBytes(std::as_bytes(std::span(vertices)), indices);
+    UploadBytes(std::as_bytes(std::span(vertices)), std::as_bytes(indices), sizeof(std::uint32_t));
+  }
+  /// Indices of two bytes, which do for up to 65536 vertices, take half the memory.
+  template <class Vertex>
+  void Upload(const std::vector<Vertex>& vertices, std::span<const std::uint16_t> indices) {
+    UploadBytes(std::as_bytes(std::span(vertices)), std::as_bytes(indices), sizeof(std::uint16_t));
   }
 
   /// One draw call, with the shader in use.
@@ -107,12 +113,13 @@ class Mesh {
   static std::int64_t DrawCallsSoFar();
 
  private:
-  void UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+  void UploadBytes(std::span<const std::byte> vertices, std::span<const std::byte> indices, int indexBytes);
 
   GpuHandle vertexArray;
   GpuHandle vertexBuffer;
   GpuHandle indexBuffer;
   int indexCount = 0;
+  int indexBytes = sizeof(std::uint32_t);
 };
 
 /// What a texture keeps of each pixel. `Alpha` keeps one byte, and reads as white of that alpha: enough for a

@@ -104,24 +104,47 @@ TEST_F(ModelTest, APortraitIsASpriteThatShowsTheModelOnATransparentGround) {
   EXPECT_EQ(picture.At(0, 0), Pixel(0));
 }
 
+/// Draws the model as the world does, into a small picture.
+void Show(const Model& model) {
+  const RenderTarget target(Vec2Int(16));
+  const RenderView view{.ViewProjection = Mat4(1), .Size = target.Size()};
+  target.DrawInto(
+      [&] { ModelPainter::Get().Draw(model, Mat4(1), model.Skeleton().Pose(nullptr, 0), {}, view); });
+}
+
 TEST_F(ModelTest, AModelLongUnseenLetsGoOfItsGraphicsAndDrawsAlikeWhenSeenAgain) {
   folder.Write("models/Cubes/Melee.model", "color team #000000 Player=#00ff00\nbox team 1 glow");
   folder.Write("models/Cubes/Ranged.model", "box #0000ff 1 glow");
   const Model& melee = LoadAsset<Model>("Cubes/Melee");
   const Model& ranged = LoadAsset<Model>("Cubes/Ranged");
   platform.RequireGraphics();
+  Show(melee);
   const Bitmap first = PortraitOfKind("Melee").Paint("Cubes/");
   EXPECT_TRUE(melee.HoldsGraphics());
 
   RunSeconds(ModelPainter::SecondsKeptUnseen / 2);
-  PortraitOfKind("Ranged").Paint("Cubes/");
+  Show(ranged);
   EXPECT_TRUE(melee.HoldsGraphics());
   RunSeconds(ModelPainter::SecondsKeptUnseen / 2 + 1);
-  PortraitOfKind("Ranged").Paint("Cubes/");
+  Show(ranged);
   EXPECT_FALSE(melee.HoldsGraphics());
   EXPECT_TRUE(ranged.HoldsGraphics());
 
+  Show(melee);
   EXPECT_EQ(PortraitOfKind("Melee").Paint("Cubes/").Pixels, first.Pixels);
+  EXPECT_TRUE(melee.HoldsGraphics());
+}
+
+TEST_F(ModelTest, APortraitOfModelsThatNothingElseShowsLetsGoOfTheirGraphics) {
+  folder.Write("models/Cubes/Melee.model", "color team #000000 Player=#00ff00\nbox team 1 glow");
+  const Model& melee = LoadAsset<Model>("Cubes/Melee");
+  platform.RequireGraphics();
+  const Bitmap unheld = PortraitOfKind("Melee").Paint("Cubes/");
+  EXPECT_FALSE(melee.HoldsGraphics());
+  EXPECT_EQ(unheld.At(128, 128), Pixel(0, 255, 0, 255));
+
+  Show(melee);
+  EXPECT_EQ(PortraitOfKind("Melee").Paint("Cubes/").Pixels, unheld.Pixels);
   EXPECT_TRUE(melee.HoldsGraphics());
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/model/Model.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/animation/AnimationSet.h"
@@ -22,6 +24,34 @@ struct ModelClips {
 
   std::unique_ptr<AnimationSet> Set;
 };
+
+/// A vertex as the graphics card keeps it, in 28 bytes where a `ModelVertex` takes 44: the directions in
+/// signed fractions of 8 bits. Every member takes four bytes at most, which the renderer fetches at full
+/// speed.
+struct PackedVertex {
+  Vec3 Position;
+  std::array<std::int8_t, 4> Normal;
+  std::array<std::int8_t, 4> Outward;
+  Pixel Paint;
+  float Bone;
+};
+static_assert(sizeof(PackedVertex) == 28);
+
+std::array<std::int8_t, 4> Fractions(Vec3 direction) {
+  const Vec3 scaled = glm::round(glm::clamp(direction, -1.0f, 1.0f) * 127.0f);
+  return {static_cast<std::int8_t>(scaled.x), static_cast<std::int8_t>(scaled.y),
+          static_cast<std::int8_t>(scaled.z), 0};
+}
+
+std::vector<PackedVertex> Packed(const std::vector<ModelVertex>& vertices) {
+  std::vector<PackedVertex> packed;
+  packed.reserve(vertices.size());
+  for (const ModelVertex& vertex : vertices) {
+    packed.push_back(
+        {vertex.Position, Fractions(vertex.Normal), Fractions(vertex.Outward), vertex.Paint, vertex.Bone});
+  }
+  return packed;
+}
 
 const AnimationSet* LoadClips(const ModelStatement& line) {
   const std::string names = fmt::to_string(fmt::join(std::span(line.Words).subspan(1), " "));
@@ -78,8 +108,16 @@ const Mesh& Model::MeshIn(const std::string& palette) const {
   if (const auto found = meshes.find(palette); found != meshes.end()) return found->second;
   ModelGeometry geometry = Geometry(palette);
   MeasureBones(geometry);
-  Mesh mesh{Attribute::Float3, Attribute::Float3, Attribute::Float3, Attribute::Bytes4, Attribute::Float};
-  mesh.Upload(geometry.Vertices, geometry.Indices);
+  Mesh mesh{Attribute::Float3, Attribute::SignedBytes4, Attribute::SignedBytes4, Attribute::Bytes4,
+            Attribute::Float};
+  const std::vector<PackedVertex> vertices = Packed(geometry.Vertices);
+  geometry.Vertices = {};
+  if (vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
+    const std::vector<std::uint16_t> indices(geometry.Indices.begin(), geometry.Indices.end());
+    mesh.Upload(vertices, indices);
+  } else {
+    mesh.Upload(vertices, geometry.Indices);
+  }
   return meshes.emplace(palette, std::move(mesh)).first->second;
 }
 

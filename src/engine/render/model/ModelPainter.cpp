@@ -137,6 +137,11 @@ void ModelPainter::Draw(const Model& model, const Mat4& toWorld, const Skeleton:
   mesh.Draw(first, count);
 }
 
+void ModelPainter::Release(const Model& model) const {
+  model.ReleaseGraphics();
+  std::erase_if(holders, [&](const Holder& holder) { return holder.Subject == &model; });
+}
+
 void ModelPainter::ReleaseUnseen() const {
   if (FrameCount() == releasedFrame) return;
   releasedFrame = FrameCount();

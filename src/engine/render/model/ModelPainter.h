@@ -28,8 +28,8 @@ enum class ModelPart { Whole, Still, Moving };
 /// Draws posed models into the current target: one call for a model, and one more for its outline.
 class ModelPainter {
  public:
-  /// A model that has not been drawn for this long, such as one of an era that the player has left or one
-  /// that only a portrait showed, lets go of what it holds on the graphics card.
+  /// A model that has not been drawn for this long, such as one of an era that the player has left, lets go
+  /// of what it holds on the graphics card.
   static constexpr double SecondsKeptUnseen = 60;
 
   /// Needs a graphics context. It is kept among the assets, so it lives as long as the engine.
@@ -40,6 +40,8 @@ class ModelPainter {
 
   void Draw(const Model& model, const Mat4& toWorld, const Skeleton::Matrices& pose, const ModelLook& look,
             const RenderView& view, ModelPart part = ModelPart::Whole) const;
+  /// Lets the model go of what it holds on the graphics card at once, as if it had gone unseen.
+  void Release(const Model& model) const;
 
  private:
   struct Holder {

@@ -81,6 +81,13 @@ Bitmap Portrait::Paint(const std::string& folder, int samplesPerSide) const {
                   Rotation * Vec3(extent.Center(), -EyeDistance), Rotation, Size * samplesPerSide, Light};
   view.Light.ToSun = Normalized(Light.ToSun);
 
+  // A model that holds nothing on the graphics card yet is one that the game does not show now, such as one
+  // of an era ahead, so it lets go of its triangles and shadows again once it is painted.
+  std::vector<const Model*> unheld;
+  for (const PosedFigure& figure : posed) {
+    if (!figure.Subject->HoldsGraphics() && std::ranges::find(unheld, figure.Subject) == unheld.end())
+      unheld.push_back(figure.Subject);
+  }
   const RenderTarget target(view.Size);
   target.DrawInto([&] {
     ClearColor(Color::Clear);
@@ -91,7 +98,9 @@ Bitmap Portrait::Paint(const std::string& folder, int samplesPerSide) const {
       ModelPainter::Get().Draw(*figure.Subject, figure.ToWorld, figure.Pose, look, view);
     }
   });
-  return samplesPerSide > 1 ? target.ReadPixels().Halved() : target.ReadPixels();
+  Bitmap picture = samplesPerSide > 1 ? target.ReadPixels().Halved() : target.ReadPixels();
+  for (const Model* model : unheld) ModelPainter::Get().Release(*model);
+  return picture;
 }
 
 const Portrait& PortraitOfKind(const std::string& kind) { return Kinds()[kind]; }
