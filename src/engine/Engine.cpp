@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Random.h"
 #include "engine/base/Tasks.h"
@@ -119,6 +120,8 @@ void Engine::SetPaused(bool isNowPaused) {
   if (std::exchange(isPaused, isNowPaused) == isNowPaused) return;
   if (isPaused) modules->input.Interrupt();
   modules->audio.SetPaused(isPaused);
+  // A player who changes the device's time zone leaves the game to do so.
+  if (!isPaused) DateTime::ReadTimeZone();
   modules->scenes.NotifyPause(isPaused);
 }
 

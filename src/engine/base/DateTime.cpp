@@ -138,11 +138,12 @@ DateTime DateTime::Date() const { return {ticks - ticks % TicksPerDay, kind}; }
 TimeSpan DateTime::LocalOffset() const {
   const std::time_t moment = ticks / TicksPerSecond - SystemEpochTicks / TicksPerSecond;
   std::tm local{};
-  tzset();
   localtime_r(&moment, &local);
   // Whole minutes, which is all that the text form can state.
   return {local.tm_gmtoff / 60 * TicksPerMinute};
 }
+
+void DateTime::ReadTimeZone() { tzset(); }
 
 DateTime DateTime::ToLocalTime() const {
   if (kind == DateTimeKind::Local) return *this;

@@ -57,6 +57,9 @@ class DateTime {
   /// the other kind.
   DateTime ToLocalTime() const;
   DateTime ToUniversalTime() const;
+  /// Takes up a change of the device's time zone, which the conversions read only once otherwise: asking the
+  /// system whether it has changed takes longer than all the rest of a frame's daily checks.
+  static void ReadTimeZone();
 
   DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
   DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }

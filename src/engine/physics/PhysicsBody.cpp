@@ -11,6 +11,10 @@ void PhysicsBody::OnLoaded() {
   if (mass <= 0) throw DataError("a body's mass must be above 0");
 }
 
+void PhysicsBody::OnDestroy() {
+  if (collider && collider->simulated) collider->simulated->LetGoOfBody();
+}
+
 void PhysicsBody::OnDisable() {
   velocity = {};
   moveTarget.reset();

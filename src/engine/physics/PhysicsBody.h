@@ -40,6 +40,7 @@ class PhysicsBody final : public Component {
 
   void OnLoaded() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   float mass = 1;
   bool isKinematic = false;

@@ -46,6 +46,9 @@ struct SimulatedShape {
   /// Puts the object that far between the body's last two positions.
   void Show(float fraction);
 
+  /// From a body that is being destroyed.
+  void LetGoOfBody() { driver = nullptr; }
+
   Collider& Owner;
 
  private:
@@ -58,7 +61,9 @@ struct SimulatedShape {
   void FollowObject();
   btTransform TransformAt(Vec3 objectPosition) const;
 
-  Ref<PhysicsBody> driver;
+  /// Held plainly, since each step reads it for every body before and after Bullet's step and again to show
+  /// the object: the body lets go of it when it is destroyed.
+  PhysicsBody* driver = nullptr;
   ShapeRoom shapeRoom;
   btCollisionShape* shape;
   btRigidBody body;

@@ -24,9 +24,15 @@ void Component::SyncRunning() {
     Scenes::Get().Enlist(*this);
     OnEnable();
   } else {
+    Scenes::Get().unwantedPhases |= listedPhases;
     runningScope.End();
     OnDisable();
   }
+}
+
+void Component::Ignore(FramePhase phase) {
+  ignoredPhases |= Bit(phase);
+  if (listedPhases & Bit(phase)) Scenes::Get().unwantedPhases |= Bit(phase);
 }
 
 void Component::Run(FramePhase phase) {

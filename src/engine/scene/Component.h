@@ -64,7 +64,7 @@ class Component : public Trackable {
   friend class Scenes;
 
   static std::uint8_t Bit(FramePhase phase) { return 1 << static_cast<int>(phase); }
-  void Ignore(FramePhase phase) { ignoredPhases |= Bit(phase); }
+  void Ignore(FramePhase phase);
   bool Wants(FramePhase phase) const { return isRunning && !(ignoredPhases & Bit(phase)); }
 
   void CreateIfDue();

@@ -84,6 +84,7 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
   newParent->children.push_back(Detach());
   parent = newParent;
   MarkWorldMatrixStale();
+  MarkWorldRotationStale();
   NotifyMoved(keep);
   SyncActivity();
 }
@@ -153,6 +154,7 @@ void SceneObject::SetLocalPosition(Vec3 position) {
 void SceneObject::SetLocalRotation(Quat rotation) {
   localRotation = rotation;
   MarkWorldMatrixStale();
+  MarkWorldRotationStale();
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
@@ -183,6 +185,13 @@ void SceneObject::MarkWorldMatrixStale() {
   for (const auto& child : children) child->MarkWorldMatrixStale();
 }
 
+void SceneObject::MarkWorldRotationStale() {
+  // As with the matrices; an object that only moves keeps its rotation and its children's.
+  if (std::exchange(isWorldRotationStale, true)) return;
+  if (!std::exchange(hasTurnedChildren, false)) return;
+  for (const auto& child : children) child->MarkWorldRotationStale();
+}
+
 void SceneObject::UpdateWorldMatrix() const {
   worldMatrix = ComposeMatrix(localPosition, localRotation, localScale);
   if (parent) {
@@ -190,6 +199,15 @@ void SceneObject::UpdateWorldMatrix() const {
     parent->hasPosedChildren = true;
   }
   isWorldMatrixStale = false;
+}
+
+void SceneObject::UpdateWorldRotation() const {
+  worldRotation = localRotation;
+  if (parent) {
+    worldRotation = parent->Rotation() * localRotation;
+    parent->hasTurnedChildren = true;
+  }
+  isWorldRotationStale = false;
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {

@@ -71,7 +71,10 @@ class SceneObject final : public Trackable {
   void SetLocalScale(Vec3 scale);
 
   Vec3 Position() const { return WorldMatrix()[3]; }
-  Quat Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+  Quat Rotation() const {
+    if (isWorldRotationStale) UpdateWorldRotation();
+    return worldRotation;
+  }
   /// Exact unless an unevenly scaled ancestor has a turned child.
   Vec3 WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
   void SetPosition(Vec3 position);
@@ -163,7 +166,9 @@ class SceneObject final : public Trackable {
   void ExpireSubtree();
 
   void MarkWorldMatrixStale();
+  void MarkWorldRotationStale();
   void UpdateWorldMatrix() const;
+  void UpdateWorldRotation() const;
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
 
   /// The objects at the top of a scene are the children of a hidden root.
@@ -175,9 +180,15 @@ class SceneObject final : public Trackable {
   Quat localRotation;
   Vec3 localScale{1};
   mutable Mat4 worldMatrix;
+  /// The parents' rotations times the object's own, which every object that turns or moves with its body asks
+  /// for several times a frame.
+  mutable Quat worldRotation;
   mutable bool isWorldMatrixStale = true;
+  mutable bool isWorldRotationStale = true;
   /// False while every child's matrix is stale. A child comes in stale, and only its own update poses it.
   mutable bool hasPosedChildren = false;
+  /// The same of the children's rotations.
+  mutable bool hasTurnedChildren = false;
 
   bool isActive = true;
   bool isActiveInHierarchy = false;

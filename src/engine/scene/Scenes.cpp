@@ -99,9 +99,14 @@ void Scenes::RunPhase(FramePhase phase) {
   for (std::size_t i = 0; i < listed.size(); ++i) {
     if (Component* component = listed[i].Get()) component->Run(phase);
   }
-  std::erase_if(listed, [phase](const Ref<Component>& component) {
+  // Only a component that has stopped running or ignores the phase leaves the list, and one that is destroyed
+  // stops first, so the list stays as it is until one has.
+  const std::uint8_t bit = Component::Bit(phase);
+  if (!(unwantedPhases & bit)) return;
+  unwantedPhases &= ~bit;
+  std::erase_if(listed, [phase, bit](const Ref<Component>& component) {
     if (component && component->Wants(phase)) return false;
-    if (component) component->listedPhases &= ~Component::Bit(phase);
+    if (component) component->listedPhases &= ~bit;
     return true;
   });
 }

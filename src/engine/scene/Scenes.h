@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,8 @@ class Scenes final : public Module<Scenes> {
   std::vector<std::unique_ptr<SceneObject>> destroyed;
   std::vector<std::unique_ptr<Component>> removedComponents;
   std::array<std::vector<Ref<Component>>, static_cast<int>(FramePhase::Count)> phases;
+  /// The phases of whose lists a component has dropped out since they were last swept.
+  std::uint8_t unwantedPhases = 0;
   /// Scratch space of `SceneObject::SyncActivity`.
   std::vector<Component*> affectedComponents;
 };

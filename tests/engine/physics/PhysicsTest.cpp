@@ -70,6 +70,16 @@ TEST_F(PhysicsTest, ABodyPushesAnotherUnlessThatIsKinematic) {
   EXPECT_EQ(pushed.Position().y, 0);
 }
 
+TEST_F(PhysicsTest, AColliderWhoseBodyIsRemovedStandsWhereItsObjectIs) {
+  PhysicsBody& pusher = Walker(0, 500);
+  PhysicsBody& pushed = Walker(1.5f);
+  SceneObject& object = pushed.Object();
+  Drive(pusher, 0, 1);
+  object.RemoveComponent(pushed);
+  Drive(pusher, 2, 60);
+  EXPECT_EQ(object.Position(), Vec3(1.5f, 0, 0));
+}
+
 TEST_F(PhysicsTest, ATriggerReportsWithoutBlockingAndAfreshWhenReused) {
   SceneObject& gate = Build(R"({"Position": [2, 1, 0], "Components": {"BoxCollider": {"isTrigger": true}}})");
   Listen(gate);

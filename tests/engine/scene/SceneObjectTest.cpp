@@ -99,6 +99,30 @@ TEST_F(SceneObjectTest, EveryDescendantFollowsAMoveWhetherOrNotItWasAskedWhereIt
   EXPECT_EQ(middle.Position(), Vec3(5, 2, 0));
 }
 
+TEST_F(SceneObjectTest, EveryDescendantFollowsATurnWhetherOrNotItWasAskedHowItIsTurnedSince) {
+  SceneObject& top = Build("{}");
+  SceneObject& middle = Build("{}");
+  SceneObject& bottom = Build(R"({"Rotation": [0, 10, 0]})");
+  middle.SetParent(&top, Keep::LocalPose);
+  bottom.SetParent(&middle, Keep::LocalPose);
+  const auto isTurnedBy = [](const SceneObject& object, float degrees) {
+    return std::abs(glm::dot(object.Rotation(), FromEuler({0, degrees, 0}))) > 1 - 1e-6f;
+  };
+  EXPECT_TRUE(isTurnedBy(bottom, 10));
+
+  top.SetLocalRotation(FromEuler({0, 20, 0}));
+  EXPECT_TRUE(isTurnedBy(middle, 20));
+  top.SetLocalPosition({1, 0, 0});
+  top.SetLocalRotation(FromEuler({0, 30, 0}));
+  EXPECT_TRUE(isTurnedBy(bottom, 40));
+
+  middle.SetLocalRotation(FromEuler({0, 5, 0}));
+  top.SetLocalRotation(FromEuler({0, 40, 0}));
+  EXPECT_TRUE(isTurnedBy(bottom, 55));
+  bottom.SetParent(&top, Keep::LocalPose);
+  EXPECT_TRUE(isTurnedBy(bottom, 50));
+}
+
 TEST_F(SceneObjectTest, ScenesLoadAdditivelyAndUnloadAlone) {
   folder.Write("scenes/Boot.json", R"({"Children": {"Stays": {}}})");
   folder.Write("scenes/Level.json", R"({"Children": {"Goes": {"Components": {"Diary": {}}}}})");
