@@ -13,11 +13,13 @@ layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerTint;
 layout(location = 3) in vec4 cornerOutline;
 layout(location = 4) in vec2 cornerEdges;
+layout(location = 5) in float cornerLevel;
 uniform mat4 viewProjection;
 out vec2 uv;
 out vec4 tint;
 flat out vec4 outline;
 flat out vec2 edges;
+flat out float level;
 
 void main() {
   gl_Position = viewProjection * vec4(position, 1.0);
@@ -25,6 +27,7 @@ void main() {
   tint = cornerTint;
   outline = cornerOutline;
   edges = cornerEdges;
+  level = cornerLevel;
 })";
 
 constexpr std::string_view FragmentSource = R"(
@@ -33,14 +36,15 @@ in vec2 uv;
 in vec4 tint;
 flat in vec4 outline;
 flat in vec2 edges;
+flat in float level;
 out vec4 color;
 
-// Takes the larger of the two nearest levels, which keeps sprites crisp.
-const float LevelBias = -0.45;
 const vec3 Luminance = vec3(0.3, 0.59, 0.11);
 
+// The level comes with the shape, since working it out from the slopes of every block of pixels costs more
+// than the lookup itself on a software renderer.
 void main() {
-  vec4 texel = texture(page, uv, LevelBias);
+  vec4 texel = textureLod(page, uv, level);
   // The same for a whole shape, so a plain sprite pays nothing for the glyphs' work.
   if (edges.x > 0.0) {
     float risePerPixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 0.004);
@@ -51,6 +55,9 @@ void main() {
   if (edges.x < 0.0) texel.rgb = vec3(dot(texel.rgb, Luminance));
   color = texel * tint;
 })";
+
+/// Takes the larger of the two nearest levels, which keeps sprites crisp.
+constexpr float LevelBias = -0.45f;
 
 constexpr Vec2Int WhiteSize{8};
 constexpr Vec2Int DiscSize{128};
@@ -90,7 +97,8 @@ Batcher::Batcher()
     : white(WhiteSize, PaintWhite),
       softDisc(DiscSize, PaintSoftDisc),
       shader(VertexSource, FragmentSource),
-      mesh({Attribute::Float3, Attribute::Float2, Attribute::Bytes4, Attribute::Bytes4, Attribute::Float2}) {
+      mesh({Attribute::Float3, Attribute::Float2, Attribute::Bytes4, Attribute::Bytes4, Attribute::Float2,
+            Attribute::Float}) {
   // What has been collected is drawn while its page still exists.
   SpriteAtlas::Get().Dropping.Subscribe(life, [this] { Flush(); });
 }
@@ -111,16 +119,39 @@ void Batcher::AddFan(const Sprite* sprite, std::span<const BatchVertex> corners,
   const auto first = static_cast<std::uint32_t>(vertices.size());
   const Pixel outline = ToPixel(paint.Outline);
   const Vec2 edges = EdgesOf(paint);
+  const float level = LevelOf(corners, placed);
   for (const BatchVertex& corner : corners) {
     Pixel tint = ToPixel(corner.Tint);
     // A premultiplied colour without alpha covers nothing, and so only adds its light.
     if (paint.Type == Paint::Kind::Additive) tint.a = 0;
     const Vec2 uv = glm::mix(placed.BottomLeft, placed.TopRight, corner.Uv);
-    vertices.push_back({corner.Position, uv, tint, outline, edges});
+    vertices.push_back({corner.Position, uv, tint, outline, edges, level});
   }
   for (std::uint32_t i = 2; i < corners.size(); ++i) {
     indices.insert(indices.end(), {first, first + i - 1, first + i});
   }
+}
+
+/// As the device would work it out from the slopes of the page's texels across the pixels, from the shape's
+/// first triangle on the screen. The slopes stay the same over a flat shape seen square, as a canvas is.
+float Batcher::LevelOf(std::span<const BatchVertex> corners, const Sprite::Placement& placed) const {
+  if (corners.size() < 3) return 0;
+  std::array<Vec2, 3> pixels, texels;
+  const Vec2 pageSize(placed.Page->Size());
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Vec4 projected = viewProjection * Vec4(corners[i].Position, 1);
+    if (projected.w <= 0) return 0;
+    pixels[i] = (Vec2(projected) / projected.w + 1.0f) * 0.5f * targetSize;
+    texels[i] = glm::mix(placed.BottomLeft, placed.TopRight, corners[i].Uv) * pageSize;
+  }
+  const Vec2 across = pixels[1] - pixels[0], up = pixels[2] - pixels[0];
+  const Vec2 alongAcross = texels[1] - texels[0], alongUp = texels[2] - texels[0];
+  const float determinant = across.x * up.y - across.y * up.x;
+  if (std::abs(determinant) < 1e-6f) return 0;
+  const Vec2 perPixelX = (alongAcross * up.y - alongUp * across.y) / determinant;
+  const Vec2 perPixelY = (alongUp * across.x - alongAcross * up.x) / determinant;
+  const float most = std::max(glm::length(perPixelX), glm::length(perPixelY));
+  return most > 0 ? std::log2(most) + LevelBias : 0;
 }
 
 void Batcher::AddRect(const Sprite* sprite, const Mat4& toWorld, const Rect& area, Color tint,

@@ -98,6 +98,8 @@ class Batcher {
     Pixel Outline;
     /// Above zero for a distance field, zero for a plain sprite, below zero for a grey one.
     Vec2 Edges;
+    /// The level of detail to read the page at, the same for the whole shape.
+    float Level;
   };
 
   Scope life;
@@ -116,6 +118,7 @@ class Batcher {
   std::optional<Rect> limit;
 
   void Record();
+  float LevelOf(std::span<const BatchVertex> corners, const Sprite::Placement& placed) const;
 };
 
 }  // namespace engine
