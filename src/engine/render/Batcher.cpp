@@ -164,19 +164,35 @@ void Batcher::Flush() {
   if (recording) {
     Record();
   } else {
-    DrawState{.Blends = true, .TestsDepth = testsDepth, .WritesDepth = false, .Culls = Cull::None}.Apply();
-    shader.Use();
-    shader.Set("viewProjection", viewProjection);
-    page->Bind();
-    mesh.Upload(vertices, indices);
     std::optional<Rect> scissor = limit;
     if (!clips.empty()) scissor = limit ? clips.back().Intersection(*limit) : clips.back();
-    SetScissor(scissor);
-    mesh.Draw();
-    SetScissor(limit);
+    // The device keeps the state of every draw call until the frame is done, even of one that it clips away.
+    if (!limit || Meets(*scissor)) {
+      DrawState{.Blends = true, .TestsDepth = testsDepth, .WritesDepth = false, .Culls = Cull::None}.Apply();
+      shader.Use();
+      shader.Set("viewProjection", viewProjection);
+      page->Bind();
+      mesh.Upload(vertices, indices);
+      SetScissor(scissor);
+      mesh.Draw();
+      SetScissor(limit);
+    }
   }
   vertices.clear();
   indices.clear();
+}
+
+bool Batcher::Meets(const Rect& pixels) const {
+  if (pixels.IsEmpty()) return false;
+  Rect around{targetSize, Vec2(0)};
+  for (const Vertex& vertex : vertices) {
+    const Vec4 projected = viewProjection * Vec4(vertex.Position, 1);
+    if (projected.w <= 0) return true;
+    const Vec2 pixel = (Vec2(projected) / projected.w + 1.0f) * 0.5f * targetSize;
+    around = {glm::min(around.Min, pixel), glm::max(around.Max, pixel)};
+  }
+  // Coverage may reach a pixel past the corners.
+  return !around.Grown(1).Intersection(pixels).IsEmpty();
 }
 
 /// A triangle that reaches behind the eye may show anywhere.

@@ -116,6 +116,8 @@ class Batcher {
   std::optional<Rect> limit;
 
   void Record();
+  /// Whether any of the collected vertices' shapes may cover those pixels.
+  bool Meets(const Rect& pixels) const;
 };
 
 }  // namespace engine
