@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationSet.h"
 #include "engine/assets/Documents.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/model/Assembly.h"
 
 namespace engine {
@@ -114,6 +115,7 @@ bool Model::IsMoving(int bone) const {
 const Mesh& Model::MeshIn(const std::string& palette) const {
   if (const auto found = meshes.find(palette); found != meshes.end()) return found->second;
   Mesh mesh = MakeMesh(palette);
+  ReturnFreedMemoryAfterFrame();
   return meshes.emplace(palette, std::move(mesh)).first->second;
 }
 
@@ -123,6 +125,7 @@ const Texture* Model::GroundShadows(Vec3 toSun) const {
     shadows.emplace(Vec2Int(ModelGeometry::ShadowSize), 1, Texels::Alpha);
     shadows->WriteAlphas(
         ModelGeometry::GroundShadows(Assembly::Of(script, "").Pieces, toSun, script.ShadowReach));
+    ReturnFreedMemoryAfterFrame();
   }
   return shadows ? &*shadows : nullptr;
 }
