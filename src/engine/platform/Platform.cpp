@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -17,6 +18,22 @@ Platform::Platform() {
   constexpr int OwnBlockBytes = 4 << 20;
   mallopt(M_MMAP_THRESHOLD, OwnBlockBytes);
   mallopt(M_TRIM_THRESHOLD, 2 * OwnBlockBytes);
+#endif
+}
+
+namespace {
+
+bool isFreedMemoryAskedFor = false;
+
+}  // namespace
+
+void ReturnFreedMemoryAfterFrame() { isFreedMemoryAskedFor = true; }
+
+void ReturnFreedMemoryIfAsked() {
+  if (!std::exchange(isFreedMemoryAskedFor, false)) return;
+#ifdef __GLIBC__
+  // Left to itself, the allocator gives back only what lies above the last block in use.
+  malloc_trim(0);
 #endif
 }
 

@@ -84,4 +84,10 @@ class Platform : public Module<Platform> {
 /// under ~/.local/share.
 std::filesystem::path UserDataFolder(std::string_view programName);
 
+/// Asks that the pages of the memory freed so far go back to the system once the frame is drawn, also those
+/// that lie between blocks still in use: for after a burst of work whose memory is not needed again soon.
+void ReturnFreedMemoryAfterFrame();
+/// Gives them back, if that was asked for since the last time.
+void ReturnFreedMemoryIfAsked();
+
 }  // namespace engine

@@ -139,9 +139,9 @@ float Batcher::LevelOf(std::span<const BatchVertex> corners, const Sprite::Place
   std::array<Vec2, 3> pixels, texels;
   const Vec2 pageSize(placed.Page->Size());
   for (std::size_t i = 0; i < 3; ++i) {
-    const Vec4 projected = viewProjection * Vec4(corners[i].Position, 1);
-    if (projected.w <= 0) return 0;
-    pixels[i] = (Vec2(projected) / projected.w + 1.0f) * 0.5f * targetSize;
+    const std::optional<Vec2> pixel = PixelOf(corners[i].Position);
+    if (!pixel) return 0;
+    pixels[i] = *pixel;
     texels[i] = glm::mix(placed.BottomLeft, placed.TopRight, corners[i].Uv) * pageSize;
   }
   const Vec2 across = pixels[1] - pixels[0], up = pixels[2] - pixels[0];
@@ -177,9 +177,13 @@ void Batcher::PushClip(const Mat4& toWorld, const Rect& area) {
   Flush();
   Rect around{targetSize, Vec2(0)};
   for (Vec2 corner : CornersOf(area)) {
-    const Vec4 projected = viewProjection * (toWorld * Vec4(corner, 0, 1));
-    const Vec2 pixel = (Vec2(projected) / projected.w + 1.0f) * 0.5f * targetSize;
-    around = {glm::min(around.Min, pixel), glm::max(around.Max, pixel)};
+    const std::optional<Vec2> pixel = PixelOf(Vec3(toWorld * Vec4(corner, 0, 1)));
+    // A clip that reaches behind the eye may show anywhere.
+    if (!pixel) {
+      around = {Vec2(0), targetSize};
+      break;
+    }
+    around = {glm::min(around.Min, *pixel), glm::max(around.Max, *pixel)};
   }
   const Rect outer = clips.empty() ? Rect{Vec2(0), targetSize} : clips.back();
   clips.push_back({glm::max(around.Min, outer.Min), glm::min(around.Max, outer.Max)});
@@ -195,19 +199,40 @@ void Batcher::Flush() {
   if (recording) {
     Record();
   } else {
-    DrawState{.Blends = true, .TestsDepth = testsDepth, .WritesDepth = false, .Culls = Cull::None}.Apply();
-    shader.Use();
-    shader.Set("viewProjection", viewProjection);
-    page->Bind();
-    mesh.Upload(vertices, indices);
     std::optional<Rect> scissor = limit;
     if (!clips.empty()) scissor = limit ? clips.back().Intersection(*limit) : clips.back();
-    SetScissor(scissor);
-    mesh.Draw();
-    SetScissor(limit);
+    // The device keeps the state of every draw call until the frame is done, even of one that it clips away.
+    if (!limit || Meets(*scissor)) {
+      DrawState{.Blends = true, .TestsDepth = testsDepth, .WritesDepth = false, .Culls = Cull::None}.Apply();
+      shader.Use();
+      shader.Set("viewProjection", viewProjection);
+      page->Bind();
+      mesh.Upload(vertices, indices);
+      SetScissor(scissor);
+      mesh.Draw();
+      SetScissor(limit);
+    }
   }
   vertices.clear();
   indices.clear();
+}
+
+std::optional<Vec2> Batcher::PixelOf(Vec3 position) const {
+  const Vec4 projected = viewProjection * Vec4(position, 1);
+  if (projected.w <= 0) return std::nullopt;
+  return (Vec2(projected) / projected.w + 1.0f) * 0.5f * targetSize;
+}
+
+bool Batcher::Meets(const Rect& pixels) const {
+  if (pixels.IsEmpty()) return false;
+  Rect around{targetSize, Vec2(0)};
+  for (const Vertex& vertex : vertices) {
+    const std::optional<Vec2> pixel = PixelOf(vertex.Position);
+    if (!pixel) return true;
+    around = {glm::min(around.Min, *pixel), glm::max(around.Max, *pixel)};
+  }
+  // Coverage may reach a pixel past the corners.
+  return !around.Grown(1).Intersection(pixels).IsEmpty();
 }
 
 /// A triangle that reaches behind the eye may show anywhere.
@@ -224,10 +249,9 @@ void Batcher::Record() {
     for (std::size_t corner = first; corner < first + 3; ++corner) {
       const Vertex& vertex = vertices[indices[corner]];
       digest.Add(vertex);
-      const Vec4 projected = viewProjection * Vec4(vertex.Position, 1);
-      isBehind = isBehind || projected.w <= 0;
-      const Vec2 pixel = (Vec2(projected) / projected.w + 1.0f) * 0.5f * targetSize;
-      around = {glm::min(around.Min, pixel), glm::max(around.Max, pixel)};
+      const std::optional<Vec2> pixel = PixelOf(vertex.Position);
+      isBehind = isBehind || !pixel;
+      if (pixel) around = {glm::min(around.Min, *pixel), glm::max(around.Max, *pixel)};
     }
     if (isBehind) around = screen;
     // Filtering and coverage may reach a pixel past the corners.

@@ -119,6 +119,10 @@ class Batcher {
 
   void Record();
   float LevelOf(std::span<const BatchVertex> corners, const Sprite::Placement& placed) const;
+  /// Where a point of the world falls on the target, in pixels; none behind the eye.
+  std::optional<Vec2> PixelOf(Vec3 position) const;
+  /// Whether any of the collected vertices' shapes may cover those pixels.
+  bool Meets(const Rect& pixels) const;
 };
 
 }  // namespace engine

@@ -80,6 +80,7 @@ void Renderer::DrawScreen() {
   const std::int64_t callsBefore = Mesh::DrawCallsSoFar();
   IsPlain ? DrawPlainly() : DrawSmoothly();
   drawCallCount = static_cast<int>(Mesh::DrawCallsSoFar() - callsBefore);
+  ReturnFreedMemoryIfAsked();
 }
 
 /// The last camera that shows solids draws its canvases after the edge pass, since they bring their own soft

@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationSet.h"
 #include "engine/assets/Documents.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/model/Assembly.h"
 
 namespace engine {
@@ -43,16 +44,6 @@ std::array<std::int8_t, 4> Fractions(Vec3 direction) {
           static_cast<std::int8_t>(scaled.z), 0};
 }
 
-std::vector<PackedVertex> Packed(const std::vector<ModelVertex>& vertices) {
-  std::vector<PackedVertex> packed;
-  packed.reserve(vertices.size());
-  for (const ModelVertex& vertex : vertices) {
-    packed.push_back(
-        {vertex.Position, Fractions(vertex.Normal), Fractions(vertex.Outward), vertex.Paint, vertex.Bone});
-  }
-  return packed;
-}
-
 const AnimationSet* LoadClips(const ModelStatement& line) {
   const std::string names = fmt::to_string(fmt::join(std::span(line.Words).subspan(1), " "));
   try {
@@ -64,25 +55,42 @@ const AnimationSet* LoadClips(const ModelStatement& line) {
 
 }  // namespace
 
-/// Puts the triangles of still bones first, each part in its own order, and measures the bones at rest.
-void Model::MeasureBones(ModelGeometry& geometry) const {
-  const auto boneOf = [&](std::uint32_t index) { return static_cast<int>(geometry.Vertices[index].Bone); };
+/// Packs the triangles for the graphics card piece by piece, the triangles of still bones first, each part in
+/// its own order, and measures the bones at rest.
+Mesh Model::MakeMesh(std::string_view palette) const {
   boneBoxes.assign(skeleton.Bones.size(),
                    {Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())});
-  for (const ModelVertex& vertex : geometry.Vertices) {
-    auto& [least, greatest] = boneBoxes[static_cast<int>(vertex.Bone)];
-    least = glm::min(least, vertex.Position);
-    greatest = glm::max(greatest, vertex.Position);
+  std::vector<PackedVertex> vertices;
+  std::vector<std::uint32_t> indices, moving;
+  ModelGeometry::ForEachPiece(Assembly::Of(script, palette).Pieces, [&](const ModelGeometry& piece) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const ModelVertex& vertex : piece.Vertices) {
+      auto& [least, greatest] = boneBoxes[static_cast<int>(vertex.Bone)];
+      least = glm::min(least, vertex.Position);
+      greatest = glm::max(greatest, vertex.Position);
+      vertices.push_back(
+          {vertex.Position, Fractions(vertex.Normal), Fractions(vertex.Outward), vertex.Paint, vertex.Bone});
+    }
+    for (std::size_t corner = 0; corner < piece.Indices.size(); corner += 3) {
+      const int bone = static_cast<int>(piece.Vertices[piece.Indices[corner]].Bone);
+      auto& part = !animations && !IsMoving(bone) ? indices : moving;
+      for (std::size_t i = corner; i < corner + 3; ++i) part.push_back(first + piece.Indices[i]);
+    }
+  });
+  stillIndexCount = static_cast<int>(indices.size());
+  indices.insert(indices.end(), moving.begin(), moving.end());
+  moving = {};
+
+  Mesh mesh{Attribute::Float3, Attribute::SignedBytes4, Attribute::SignedBytes4, Attribute::Bytes4,
+            Attribute::Float};
+  if (vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
+    const std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
+    indices = {};
+    mesh.Upload(vertices, shortIndices);
+  } else {
+    mesh.Upload(vertices, indices);
   }
-  std::vector<std::uint32_t> still, moving;
-  for (std::size_t corner = 0; corner < geometry.Indices.size(); corner += 3) {
-    const bool isStill = !animations && !IsMoving(boneOf(geometry.Indices[corner]));
-    auto& part = isStill ? still : moving;
-    part.insert(part.end(), geometry.Indices.begin() + corner, geometry.Indices.begin() + corner + 3);
-  }
-  stillIndexCount = static_cast<int>(still.size());
-  still.insert(still.end(), moving.begin(), moving.end());
-  geometry.Indices = std::move(still);
+  return mesh;
 }
 
 std::unique_ptr<Model> Model::LoadAsset(const std::string& name) {
@@ -106,27 +114,18 @@ bool Model::IsMoving(int bone) const {
 
 const Mesh& Model::MeshIn(const std::string& palette) const {
   if (const auto found = meshes.find(palette); found != meshes.end()) return found->second;
-  ModelGeometry geometry = Geometry(palette);
-  MeasureBones(geometry);
-  Mesh mesh{Attribute::Float3, Attribute::SignedBytes4, Attribute::SignedBytes4, Attribute::Bytes4,
-            Attribute::Float};
-  const std::vector<PackedVertex> vertices = Packed(geometry.Vertices);
-  geometry.Vertices = {};
-  if (vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
-    const std::vector<std::uint16_t> indices(geometry.Indices.begin(), geometry.Indices.end());
-    mesh.Upload(vertices, indices);
-  } else {
-    mesh.Upload(vertices, geometry.Indices);
-  }
+  Mesh mesh = MakeMesh(palette);
+  ReturnFreedMemoryAfterFrame();
   return meshes.emplace(palette, std::move(mesh)).first->second;
 }
 
 const Texture* Model::GroundShadows(Vec3 toSun) const {
   if (!shadows && script.ShadowReach > 0) {
-    const std::vector<std::uint8_t> coverage = Geometry("").GroundShadows(toSun, script.ShadowReach);
     // The ground reads them at full size only, and only their alpha.
     shadows.emplace(Vec2Int(ModelGeometry::ShadowSize), 1, Texels::Alpha);
-    shadows->WriteAlphas(coverage);
+    shadows->WriteAlphas(
+        ModelGeometry::GroundShadows(Assembly::Of(script, "").Pieces, toSun, script.ShadowReach));
+    ReturnFreedMemoryAfterFrame();
   }
   return shadows ? &*shadows : nullptr;
 }

@@ -50,7 +50,7 @@ class Model {
   void ReleaseGraphics() const;
 
  private:
-  void MeasureBones(ModelGeometry& geometry) const;
+  Mesh MakeMesh(std::string_view palette) const;
 
   ModelScript script;
   engine::Skeleton skeleton;

@@ -100,21 +100,39 @@ std::vector<std::uint8_t> Softened(const std::vector<std::uint8_t>& sharp) {
 
 ModelGeometry ModelGeometry::Of(std::span<const ModelPiece> pieces) {
   ModelGeometry geometry;
-  for (const ModelPiece& piece : pieces) AddPiece(geometry, piece);
+  ForEachPiece(pieces, [&](const ModelGeometry& piece) {
+    const auto first = static_cast<std::uint32_t>(geometry.Vertices.size());
+    geometry.Vertices.insert(geometry.Vertices.end(), piece.Vertices.begin(), piece.Vertices.end());
+    for (std::uint32_t index : piece.Indices) geometry.Indices.push_back(first + index);
+  });
   return geometry;
 }
 
-std::vector<std::uint8_t> ModelGeometry::GroundShadows(Vec3 toSun, float reach) const {
+void ModelGeometry::ForEachPiece(std::span<const ModelPiece> pieces,
+                                 FunctionView<void(const ModelGeometry&)> take) {
+  ModelGeometry geometry;
+  for (const ModelPiece& piece : pieces) {
+    geometry.Vertices.clear();
+    geometry.Indices.clear();
+    AddPiece(geometry, piece);
+    take(geometry);
+  }
+}
+
+std::vector<std::uint8_t> ModelGeometry::GroundShadows(std::span<const ModelPiece> pieces, Vec3 toSun,
+                                                       float reach) {
   std::vector<std::uint8_t> shadows(static_cast<std::size_t>(ShadowSize) * ShadowSize);
   const auto project = [&](Vec3 point) {
     const Vec3 ground = point - toSun * (std::max(point.y, 0.0f) / std::max(toSun.y, GroundTop));
     return (Vec2(ground.x, ground.z) / reach + 1.0f) * (ShadowSize / 2.0f);
   };
-  for (std::size_t i = 0; i < Indices.size(); i += 3) {
-    const auto corner = [&](int n) { return Vertices[Indices[i + n]].Position; };
-    if (std::max({corner(0).y, corner(1).y, corner(2).y}) < GroundTop) continue;
-    Cover(shadows, project(corner(0)), project(corner(1)), project(corner(2)));
-  }
+  ForEachPiece(pieces, [&](const ModelGeometry& piece) {
+    for (std::size_t i = 0; i < piece.Indices.size(); i += 3) {
+      const auto corner = [&](int n) { return piece.Vertices[piece.Indices[i + n]].Position; };
+      if (std::max({corner(0).y, corner(1).y, corner(2).y}) < GroundTop) continue;
+      Cover(shadows, project(corner(0)), project(corner(1)), project(corner(2)));
+    }
+  });
   return Softened(shadows);
 }
 
