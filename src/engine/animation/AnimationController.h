@@ -69,11 +69,6 @@ class AnimationController final : public Component {
   float Speed = 1;
   bool IsUnscaledTime = false;
 
-  /// Raised with the name of each event that the current state's time passes, the bones posed for its moment.
-  Event<const std::string&> EventFired;
-
-  STORED_FIELDS(animations, IsUnscaledTime)
-
  private:
   struct Playback {
     const AnimationClip* Clip = nullptr;
@@ -84,6 +79,22 @@ class AnimationController final : public Component {
     float Weight() const { return Age >= FadeLength ? 1 : Age / FadeLength; }
   };
 
+  // The two fields above and the two below are all that a frame reads of the many settled controllers.
+  // Declared together, right after the component's own fields, they take 32 bytes, which fall within one line
+  // of memory in three controllers of four; apart, they took two lines in three of four.
+
+  /// A finished state has written its last values and leaves the properties to others.
+  bool isSettled = false;
+  /// Oldest first; the last is the current state.
+  std::vector<Playback> playbacks;
+
+ public:
+  /// Raised with the name of each event that the current state's time passes, the bones posed for its moment.
+  Event<const std::string&> EventFired;
+
+  STORED_FIELDS(animations, IsUnscaledTime)
+
+ private:
   struct Binding {
     Ref<SceneObject> Target;
     AnimatedProperty Property;
@@ -103,11 +114,6 @@ class AnimationController final : public Component {
   void BindProperties();
   void ApplyProperties();
 
-  /// Oldest first; the last is the current state.
-  std::vector<Playback> playbacks;
-  /// A finished state has written its last values and leaves the properties to others. Beside `playbacks`,
-  /// which is all that a frame reads of the many settled controllers.
-  bool isSettled = false;
   std::vector<Binding> bindings;
   std::size_t nextEvent = 0;
   /// Counts changes of state, so that a handler that makes one is noticed.

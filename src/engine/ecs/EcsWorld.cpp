@@ -28,12 +28,13 @@ EcsWorld::~EcsWorld() { Expire(); }
 int EcsWorld::NewEntity() {
   if (freeIds.empty()) {
     if (entities.size() == capacity) Reserve(capacity * 2);
+    generations.push_back(1);
     entities.emplace_back();
     return static_cast<int>(entities.size()) - 1;
   }
   const int entity = freeIds.back();
   freeIds.pop_back();
-  entities[entity].Generation *= -1;
+  generations[entity] *= -1;
   return entity;
 }
 
@@ -48,7 +49,7 @@ void EcsWorld::DeleteEntity(int entity) {
     }
   }
   for (EcsFilter* filter : walkedFilters) filter->Hide(entity);
-  record.Generation = -NextGeneration(record.Generation);
+  generations[entity] = -NextGeneration(generations[entity]);
   freeIds.push_back(entity);
 }
 
@@ -117,6 +118,7 @@ EcsFilter& EcsWorld::GetFilter(std::span<const int> included, std::span<const in
 
 void EcsWorld::Reserve(std::size_t newCapacity) {
   capacity = newCapacity;
+  generations.reserve(capacity);
   entities.reserve(capacity);
   freeIds.reserve(capacity);
   noComponents.resize(capacity);

@@ -26,7 +26,7 @@ class EcsWorld final : public Trackable {
   /// Deletes the entity with all its components; does nothing when it is not alive.
   void DeleteEntity(int entity);
   bool IsAlive(int entity) const { return GenerationOf(entity) > 0; }
-  int AliveCount() const { return static_cast<int>(entities.size() - freeIds.size()); }
+  int AliveCount() const { return static_cast<int>(generations.size() - freeIds.size()); }
 
   /// What is not alive packs to a value that never unpacks.
   PackedEntity Pack(int entity) const {
@@ -76,8 +76,6 @@ class EcsWorld final : public Trackable {
   static constexpr int WordBits = 64;
 
   struct EntityRecord {
-    /// Negative while the id is free.
-    std::int16_t Generation = 1;
     std::int16_t ComponentCount = 0;
     /// A bit for each component type that the entity has.
     std::array<std::uint64_t, MaxComponentTypes / WordBits> Types{};
@@ -91,7 +89,7 @@ class EcsWorld final : public Trackable {
   };
 
   int GenerationOf(int entity) const {
-    return static_cast<std::size_t>(entity) < entities.size() ? entities[entity].Generation : 0;
+    return static_cast<std::size_t>(entity) < generations.size() ? generations[entity] : 0;
   }
   void* FindComponent(int entity, int type) const {
     return static_cast<std::size_t>(entity) < capacity ? tables[type][entity] : nullptr;
@@ -110,6 +108,9 @@ class EcsWorld final : public Trackable {
   std::array<void* const*, MaxComponentTypes> tables{};
   std::vector<void*> noComponents;
   std::vector<TypeRecord> types;
+  /// By entity: its generation, negative while the id is free. It stands apart from the rest of the record,
+  /// in two bytes an entity, since every packed reference to an entity is checked against it.
+  std::vector<std::int16_t> generations;
   std::vector<EntityRecord> entities;
   std::vector<int> freeIds;
   std::vector<std::unique_ptr<EcsFilter>> filters;

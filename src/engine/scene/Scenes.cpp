@@ -89,26 +89,38 @@ void Scenes::Enlist(Component& component) {
     const auto phase = static_cast<FramePhase>(i);
     if (!component.Wants(phase) || (component.listedPhases & Component::Bit(phase))) continue;
     component.listedPhases |= Component::Bit(phase);
-    phases[i].emplace_back(component);
+    phases[i].push_back(&component);
   }
 }
 
 void Scenes::RunPhase(FramePhase phase) {
-  std::vector<Ref<Component>>& listed = phases[static_cast<int>(phase)];
-  // By index, since callbacks enlist further components.
-  for (std::size_t i = 0; i < listed.size(); ++i) {
-    if (Component* component = listed[i].Get()) component->Run(phase);
-  }
+  std::vector<Component*>& listed = phases[static_cast<int>(phase)];
+  // By index, since callbacks enlist further components. One that has stopped does nothing.
+  for (std::size_t i = 0; i < listed.size(); ++i) listed[i]->Run(phase);
   // Only a component that has stopped running or ignores the phase leaves the list, and one that is destroyed
   // stops first, so the list stays as it is until one has.
   const std::uint8_t bit = Component::Bit(phase);
   if (!(unwantedPhases & bit)) return;
   unwantedPhases &= ~bit;
-  std::erase_if(listed, [phase, bit](const Ref<Component>& component) {
-    if (component && component->Wants(phase)) return false;
-    if (component) component->listedPhases &= ~bit;
+  std::erase_if(listed, [phase, bit](Component* component) {
+    if (component->Wants(phase)) return false;
+    component->listedPhases &= ~bit;
     return true;
   });
+}
+
+void Scenes::FreeDestroyed() {
+  // What goes now has stopped, and so has left its phases due a sweep. Only what goes leaves them here: the
+  // sweep after a phase's next walk takes out the rest, as a component that starts again before it keeps its
+  // place.
+  if (!destroyed.empty() || !removedComponents.empty()) {
+    for (std::size_t i = 0; i < phases.size(); ++i) {
+      if (!(unwantedPhases & Component::Bit(static_cast<FramePhase>(i)))) continue;
+      std::erase_if(phases[i], [](const Component* component) { return component->IsExpired(); });
+    }
+  }
+  removedComponents.clear();
+  destroyed.clear();
 }
 
 void Scenes::NotifyPause(bool isPaused) {

@@ -69,10 +69,7 @@ class Scenes final : public Module<Scenes> {
   void RunPhase(FramePhase phase);
   void NotifyPause(bool isPaused);
   void NotifyQuit();
-  void FreeDestroyed() {
-    removedComponents.clear();
-    destroyed.clear();
-  }
+  void FreeDestroyed();
 
  private:
   friend class Component;
@@ -92,7 +89,9 @@ class Scenes final : public Module<Scenes> {
   std::vector<LoadedScene> loaded;
   std::vector<std::unique_ptr<SceneObject>> destroyed;
   std::vector<std::unique_ptr<Component>> removedComponents;
-  std::array<std::vector<Ref<Component>>, static_cast<int>(FramePhase::Count)> phases;
+  /// By phase: the components that run in it. Held plainly, since each is checked at every walk: one that is
+  /// destroyed or removed stops at once and stays listed, passed over, until its memory goes.
+  std::array<std::vector<Component*>, static_cast<int>(FramePhase::Count)> phases;
   /// The phases of whose lists a component has dropped out since they were last swept.
   std::uint8_t unwantedPhases = 0;
   /// Scratch space of `SceneObject::SyncActivity`.
