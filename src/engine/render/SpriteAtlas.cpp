@@ -36,8 +36,15 @@ std::unique_ptr<Sprite> SpriteAtlas::MakeSprite(const std::string& name) const {
   for (const auto& [prefix, source] : sources) {
     if (name.starts_with(prefix)) return source(name.substr(prefix.size()));
   }
-  const std::filesystem::path file = Assets::Get().Locate("pictures/" + name + ".png");
-  return std::make_unique<Sprite>(Bitmap::ReadPngSize(file), [file] { return Bitmap::ReadPng(file); });
+  const Assets& assets = Assets::Get();
+  const std::filesystem::path file = assets.Locate("pictures/" + name + ".png");
+  const std::string halfName = "pictures/" + name + ".half.png";
+  std::optional<std::filesystem::path> half;
+  if (assets.HasFile(halfName)) half = assets.Locate(halfName);
+  return std::make_unique<Sprite>(Bitmap::ReadPngSize(file), [file, half = std::move(half)] {
+    // A large picture comes drawn at the half size that a small screen keeps, if there is one.
+    return half && SpriteAtlas::Get().KeepsHalves() ? Bitmap::ReadPng(*half) : Bitmap::ReadPng(file);
+  });
 }
 
 SpriteBorder SpriteAtlas::BorderOf(const std::string& name) {

@@ -228,6 +228,29 @@ TEST_F(RendererTest, ALargePictureIsKeptAtHalfSizeForASmallScreenAndPackedAnewFo
   EXPECT_GT(contrastOn({540, 960}), 220);
 }
 
+TEST_F(RendererTest, ALargePictureWithAFileAtHalfSizeIsReadFromItForASmallScreenOnly) {
+  // The two differ, so that the picture tells which was read.
+  const auto write = [&](Vec2Int size, Color color, const char* name) {
+    Bitmap bitmap(size);
+    std::ranges::fill(bitmap.Pixels, ToPixel(color));
+    std::filesystem::create_directories(folder.Path / "pictures");
+    bitmap.WritePng(folder.Path / "pictures" / name);
+  };
+  write(Vec2Int(512), Red, "Sign.png");
+  write(Vec2Int(256), Green, "Sign.half.png");
+  const Sprite& picture = LoadAsset<Sprite>("Sign");
+  EXPECT_EQ(picture.Size(), Vec2(512));
+  AddSketch([&](Batcher& batch) { batch.AddRect(&picture, {}, {Vec2(-20), Vec2(20)}, Color::White); });
+  const auto colorOn = [&](Vec2Int screen) {
+    platform.Settings.ScreenSize = screen;
+    camera.OrthographicSize = static_cast<float>(screen.y) / 2;
+    RunFrames(1);
+    return Renderer::Get().Capture().At(screen.x / 2, screen.y / 2);
+  };
+  EXPECT_EQ(colorOn({540, 960}), ToPixel(Green));
+  EXPECT_EQ(colorOn({1080, 1920}), ToPixel(Red));
+}
+
 Sprite SolidSprite(Vec2Int size, Color color) {
   return {size, [size, color] {
             Bitmap bitmap(size);
