@@ -23,13 +23,16 @@ foreach(drawing IN LISTS drawings)
     DEPENDS ${CMAKE_SOURCE_DIR}/assets/${drawing})
   list(APPEND pictures ${picture})
 
-  # A small screen keeps a picture of 256 pixels or more a side at half its size. Of one of 512 or more, it
-  # reads this, drawn at that size, so that the whole picture never needs to be in memory.
+  # A small screen keeps a picture of 256 pixels or more a side at half its size. One that is also 512 or more
+  # along a side it reads from this, drawn at that size, so that the whole picture is never decoded. The size is
+  # read here, so a change to the drawing configures anew.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/${drawing})
   file(READ ${CMAKE_SOURCE_DIR}/assets/${drawing} header LIMIT 400)
   if(header MATCHES "<svg[^>]* width=\"([0-9]+)\" height=\"([0-9]+)\"")
     set(width ${CMAKE_MATCH_1})
     set(height ${CMAKE_MATCH_2})
-    if(width GREATER_EQUAL 256 AND height GREATER_EQUAL 256 AND (width GREATER_EQUAL 512 OR height GREATER_EQUAL 512))
+    if(width GREATER_EQUAL 256 AND height GREATER_EQUAL 256
+       AND (width GREATER_EQUAL 512 OR height GREATER_EQUAL 512))
       string(REGEX REPLACE "png$" "half.png" half ${picture})
       math(EXPR halfWidth "${width} / 2")
       math(EXPR halfHeight "${height} / 2")
