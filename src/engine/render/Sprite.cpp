@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/SpriteAtlas.h"
 
 namespace engine {
@@ -22,8 +23,11 @@ constexpr int SmallestReducible = 256;
 const Sprite::Placement& Sprite::Placed() const {
   SpriteAtlas& atlas = SpriteAtlas::Get();
   if (placement && packedGeneration == atlas.Generation()) return *placement;
-  const bool isReducible = !name.empty() && std::min(size.x, size.y) >= SmallestReducible;
-  placement = atlas.Pack(painter(), isReducible);
+  Bitmap bitmap = painter();
+  // A painter may give the picture already at the half size that the atlas keeps.
+  const bool isReducible =
+      !name.empty() && std::min(size.x, size.y) >= SmallestReducible && bitmap.Size == size;
+  placement = atlas.Pack(std::move(bitmap), isReducible);
   packedGeneration = atlas.Generation();
   return *placement;
 }

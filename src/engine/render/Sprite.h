@@ -23,7 +23,8 @@ struct SpriteBorder {
 /// is first drawn.
 class Sprite {
  public:
-  /// Gives the pixels, at the sprite's size. It is called with a graphics context, so it may draw them.
+  /// Gives the pixels, at the sprite's size, or at the half of it that the atlas keeps of a large picture
+  /// (`SpriteAtlas::KeepsHalves`). It is called with a graphics context, so it may draw them.
   using Painter = std::function<Bitmap()>;
 
   /// Where the pixels are on the graphics card.

@@ -6,7 +6,10 @@
 namespace engine {
 namespace {
 
+/// The first page. The others are half as high, since a page takes memory as far down as it was ever
+/// filled, and the pictures of the screens met one after another fill less than one and a half.
 constexpr Vec2Int PageSize{2048};
+constexpr Vec2Int LaterPageSize{2048, 1024};
 /// A larger sprite would waste most of a shelf, so it gets a texture of its own.
 constexpr int LargestShelved = 1024;
 /// A drawing share this much above a half still reads the level below the full size.
@@ -33,8 +36,15 @@ std::unique_ptr<Sprite> SpriteAtlas::MakeSprite(const std::string& name) const {
   for (const auto& [prefix, source] : sources) {
     if (name.starts_with(prefix)) return source(name.substr(prefix.size()));
   }
-  const std::filesystem::path file = Assets::Get().Locate("pictures/" + name + ".png");
-  return std::make_unique<Sprite>(Bitmap::ReadPngSize(file), [file] { return Bitmap::ReadPng(file); });
+  const Assets& assets = Assets::Get();
+  const std::filesystem::path file = assets.Locate("pictures/" + name + ".png");
+  const std::string halfName = "pictures/" + name + ".half.png";
+  std::optional<std::filesystem::path> half;
+  if (assets.HasFile(halfName)) half = assets.Locate(halfName);
+  return std::make_unique<Sprite>(Bitmap::ReadPngSize(file), [file, half = std::move(half)] {
+    // A large picture comes drawn at the half size that a small screen keeps, if there is one.
+    return half && SpriteAtlas::Get().KeepsHalves() ? Bitmap::ReadPng(*half) : Bitmap::ReadPng(file);
+  });
 }
 
 SpriteBorder SpriteAtlas::BorderOf(const std::string& name) {
@@ -83,7 +93,7 @@ Sprite::Placement SpriteAtlas::Pack(Bitmap bitmap, bool isReducible) {
 
 SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {
   std::optional<Place> best;
-  int bestBottom = PageSize.y + 1;
+  int bestBottom = std::numeric_limits<int>::max();
   for (std::size_t index = 0; index < pagesInUse; ++index) {
     const auto found = HighestPlaceOn(pages[index], cell);
     if (found && found->first + cell.y < bestBottom) {
@@ -94,8 +104,8 @@ SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {
   if (!best) {
     if (pagesInUse >= PagesKept && lastDropFrame != FrameCount()) Drop();
     // A page kept from before the drop still holds its old pixels, which no placement reads.
-    if (pagesInUse == pages.size()) pages.push_back({Texture(PageSize), {}});
-    pages[pagesInUse].Skyline.assign(1, Span{0, PageSize.x, 0});
+    if (pagesInUse == pages.size()) pages.push_back({Texture(pages.empty() ? PageSize : LaterPageSize), {}});
+    pages[pagesInUse].Skyline.assign(1, Span{0, pages[pagesInUse].Picture.Size().x, 0});
     best = {pagesInUse++, Vec2Int(0)};
   }
 
@@ -119,12 +129,13 @@ SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {
 
 std::optional<std::pair<int, Vec2Int>> SpriteAtlas::HighestPlaceOn(const Page& page, Vec2Int cell) const {
   std::optional<std::pair<int, Vec2Int>> best;
+  const Vec2Int size = page.Picture.Size();
   for (auto start = page.Skyline.begin(); start != page.Skyline.end(); ++start) {
-    if (start->Left + cell.x > PageSize.x) break;
+    if (start->Left + cell.x > size.x) break;
     int top = 0;
     for (auto span = start; span != page.Skyline.end() && span->Left < start->Left + cell.x; ++span)
       top = std::max(top, span->Top);
-    if (top + cell.y <= PageSize.y && (!best || top < best->first)) best = {top, {start->Left, top}};
+    if (top + cell.y <= size.y && (!best || top < best->first)) best = {top, {start->Left, top}};
   }
   return best;
 }

@@ -228,6 +228,29 @@ TEST_F(RendererTest, ALargePictureIsKeptAtHalfSizeForASmallScreenAndPackedAnewFo
   EXPECT_GT(contrastOn({540, 960}), 220);
 }
 
+TEST_F(RendererTest, ALargePictureWithAFileAtHalfSizeIsReadFromItForASmallScreenOnly) {
+  // The two differ, so that the picture tells which was read.
+  const auto write = [&](Vec2Int size, Color color, const char* name) {
+    Bitmap bitmap(size);
+    std::ranges::fill(bitmap.Pixels, ToPixel(color));
+    std::filesystem::create_directories(folder.Path / "pictures");
+    bitmap.WritePng(folder.Path / "pictures" / name);
+  };
+  write(Vec2Int(512), Red, "Sign.png");
+  write(Vec2Int(256), Green, "Sign.half.png");
+  const Sprite& picture = LoadAsset<Sprite>("Sign");
+  EXPECT_EQ(picture.Size(), Vec2(512));
+  AddSketch([&](Batcher& batch) { batch.AddRect(&picture, {}, {Vec2(-20), Vec2(20)}, Color::White); });
+  const auto colorOn = [&](Vec2Int screen) {
+    platform.Settings.ScreenSize = screen;
+    camera.OrthographicSize = static_cast<float>(screen.y) / 2;
+    RunFrames(1);
+    return Renderer::Get().Capture().At(screen.x / 2, screen.y / 2);
+  };
+  EXPECT_EQ(colorOn({540, 960}), ToPixel(Green));
+  EXPECT_EQ(colorOn({1080, 1920}), ToPixel(Red));
+}
+
 Sprite SolidSprite(Vec2Int size, Color color) {
   return {size, [size, color] {
             Bitmap bitmap(size);
@@ -238,9 +261,11 @@ Sprite SolidSprite(Vec2Int size, Color color) {
 
 Color ColorOf(int index) { return {0.1f * static_cast<float>(index % 10), 1, 0}; }
 
+/// Pictures of 1000x1000 that the atlas holds before it drops: four on its first page and two on the second,
+/// which is half as high.
+constexpr int LargePicturesKept = 6;
+
 TEST_F(RendererTest, AFullAtlasIsDroppedAndRefilledWithWhatIsDrawnAtMostOnceAFrame) {
-  // Four of these fill a page.
-  constexpr int PerPage = 4;
   std::deque<Sprite> sprites;
   const auto sprite = [&](int index) -> const Sprite& {
     while (std::ssize(sprites) <= index)
@@ -251,10 +276,10 @@ TEST_F(RendererTest, AFullAtlasIsDroppedAndRefilledWithWhatIsDrawnAtMostOnceAFra
 
   SpriteAtlas& atlas = SpriteAtlas::Get();
   const int start = atlas.Generation();
-  for (int i = 0; i < PerPage * SpriteAtlas::PagesKept; ++i) expectDrawn(i);
+  for (int i = 0; i < LargePicturesKept; ++i) expectDrawn(i);
   EXPECT_EQ(atlas.Generation(), start);
   // The drop comes between two shapes of one batch, and the first is drawn from its old page.
-  const int last = PerPage * SpriteAtlas::PagesKept;
+  const int last = LargePicturesKept;
   Sketch& pair = AddSketch([&](Batcher& batch) {
     batch.AddRect(&sprite(0), {}, {Vec2(-50), Vec2(0, 50)}, Color::White);
     batch.AddRect(&sprite(last), {}, {Vec2(0, -50), Vec2(50)}, Color::White);
@@ -266,14 +291,14 @@ TEST_F(RendererTest, AFullAtlasIsDroppedAndRefilledWithWhatIsDrawnAtMostOnceAFra
   RunFrames(1);
 
   // The pages hold the pair, and the atlas drops again as soon as they are full.
-  for (int i = 1; i < PerPage * SpriteAtlas::PagesKept - 1; ++i) expectDrawn(i);
+  for (int i = 1; i < LargePicturesKept - 1; ++i) expectDrawn(i);
   EXPECT_EQ(atlas.Generation(), start + 1);
-  expectDrawn(PerPage * SpriteAtlas::PagesKept - 1);
+  expectDrawn(LargePicturesKept - 1);
   EXPECT_EQ(atlas.Generation(), start + 2);
 
   // A frame that needs more than the pages kept drops once, and has each picture in its place.
   constexpr int Side = 3;
-  static_assert(Side * Side > PerPage * SpriteAtlas::PagesKept);
+  static_assert(Side * Side > LargePicturesKept);
   const int first = std::ssize(sprites);
   const auto cornerOf = [](int cell) { return Vec2(cell % Side, cell / Side) * (100.0f / Side) - 50.0f; };
   AddSketch([&](Batcher& batch) {
@@ -291,21 +316,20 @@ TEST_F(RendererTest, APictureThatTakesThePlaceOfAnotherAtADropIsDrawnOverTheKept
   // A solid at rest, so that each frame changes the one before only where it differs.
   folder.Write("models/Rock.model", "box #a0a0a0 36,14,14 at 0,7,0");
   Build(R"({"Position": [-40, -45, 0], "Components": {"ModelRenderer": {"Model": "Rock"}}})");
-  // Four of these fill a page, and the first to be packed after a drop takes the first one's place.
+  // The first of these to be packed after a drop takes the first one's place.
   std::deque<Sprite> sprites;
-  for (int i = 0; i < 4 * SpriteAtlas::PagesKept + 1; ++i)
-    sprites.push_back(SolidSprite(Vec2Int(1000), ColorOf(i)));
+  for (int i = 0; i < LargePicturesKept + 1; ++i) sprites.push_back(SolidSprite(Vec2Int(1000), ColorOf(i)));
   const Sprite* shown = &sprites[0];
   AddSketch([&](Batcher& batch) {
     batch.AddRect(shown, {}, {Vec2(20), Vec2(45)}, Color::White);
   }).Queue = DrawQueue::Ui;
   Renderer::Get().Capture();
-  for (int i = 1; i < 4 * SpriteAtlas::PagesKept; ++i) ExpectDrawnAlone(sprites[i], ColorOf(i));
+  for (int i = 1; i < LargePicturesKept; ++i) ExpectDrawnAlone(sprites[i], ColorOf(i));
   for (int frame = 0; frame < 3; ++frame) ExpectColorAt({32, 32}, ColorOf(0));
 
   const int generation = SpriteAtlas::Get().Generation();
   shown = &sprites.back();
-  ExpectColorAt({32, 32}, ColorOf(4 * SpriteAtlas::PagesKept));
+  ExpectColorAt({32, 32}, ColorOf(LargePicturesKept));
   EXPECT_EQ(SpriteAtlas::Get().Generation(), generation + 1);
 }
 
