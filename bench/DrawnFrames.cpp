@@ -32,11 +32,13 @@ struct Took {
   double CpuSeconds;
 };
 
+/// The processor's clock is read outside the wall clock's span, which it would lengthen by a call.
 Took TimeOf(auto work) {
-  const SteadyClock::time_point start = SteadyClock::now();
   const double cpuStart = ProcessCpuSeconds();
+  const SteadyClock::time_point start = SteadyClock::now();
   work();
-  return {std::chrono::duration<double>(SteadyClock::now() - start).count(), ProcessCpuSeconds() - cpuStart};
+  const double seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+  return {seconds, ProcessCpuSeconds() - cpuStart};
 }
 
 /// A frame of the game, drawn as shipped and shown.
