@@ -26,28 +26,37 @@ constexpr int MeasuredFrames = 150;
 constexpr int FramesPerTurn = 15;
 constexpr std::chrono::seconds PacedTime{10};
 
-double SecondsOf(auto work) {
+/// By the wall clock, and in processor time of the whole process, the renderer's threads included.
+struct Took {
+  double Seconds;
+  double CpuSeconds;
+};
+
+/// The processor's clock is read outside the wall clock's span, which it would lengthen by a call.
+Took TimeOf(auto work) {
+  const double cpuStart = ProcessCpuSeconds();
   const SteadyClock::time_point start = SteadyClock::now();
   work();
-  return std::chrono::duration<double>(SteadyClock::now() - start).count();
+  const double seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+  return {seconds, ProcessCpuSeconds() - cpuStart};
 }
 
 /// A frame of the game, drawn as shipped and shown.
-double ShippedFrame(QuietGame& game) {
+Took ShippedFrame(QuietGame& game) {
   game.Player.Device.Settings.FramesPerDrawing = 1;
-  return SecondsOf([&] { game.RunFrames(1); });
+  return TimeOf([&] { game.RunFrames(1); });
 }
 
 /// The same frame's draw calls and triangles, plain and into one target; the game runs untimed before.
-double FloorFrame(QuietGame& game) {
+Took FloorFrame(QuietGame& game) {
   HeadlessSettings& device = game.Player.Device.Settings;
   device.FramesPerDrawing = 0;
   game.RunFrames(1);
   device.FramesPerDrawing = 1;
   Renderer::Get().IsPlain = true;
-  const double seconds = SecondsOf([] { Renderer::Get().PresentFrame(); });
+  const Took took = TimeOf([] { Renderer::Get().PresentFrame(); });
   Renderer::Get().IsPlain = false;
-  return seconds;
+  return took;
 }
 
 /// Frames as a window paces them: each starts when the one before is due to end, at the game's frame rate.
@@ -81,26 +90,34 @@ double MeasureDrawnFrames(QuietGame& battle) {
     ShippedFrame(battle);
     FloorFrame(battle);
   }
-  std::vector<double> shipped, floor;
-  // Reserved, so that the bench's own list does not count as the frame's allocations.
-  shipped.reserve(MeasuredFrames);
-  floor.reserve(MeasuredFrames);
+  std::vector<double> shipped, floor, shippedCpu, floorCpu;
+  // Reserved, so that the bench's own lists do not count as the frame's allocations.
+  for (std::vector<double>* times : {&shipped, &floor, &shippedCpu, &floorCpu})
+    times->reserve(MeasuredFrames);
   std::int64_t allocations = 0;
   int mostDrawCalls = 0;
   while (shipped.size() < MeasuredFrames) {
     for (int i = 0; i < FramesPerTurn; ++i) {
       const std::int64_t before = AllocationCount();
-      shipped.push_back(ShippedFrame(battle));
+      const Took took = ShippedFrame(battle);
       allocations += AllocationCount() - before;
+      shipped.push_back(took.Seconds);
+      shippedCpu.push_back(took.CpuSeconds);
       // The most of all frames, since effects come and go.
       mostDrawCalls = std::max(mostDrawCalls, Renderer::Get().DrawCallCount());
     }
-    for (int i = 0; i < FramesPerTurn; ++i) floor.push_back(FloorFrame(battle));
+    for (int i = 0; i < FramesPerTurn; ++i) {
+      const Took took = FloorFrame(battle);
+      floor.push_back(took.Seconds);
+      floorCpu.push_back(took.CpuSeconds);
+    }
   }
   Report("draw_calls_20v20", mostDrawCalls);
   Report("drawn_frame_ms_20v20", Median(shipped) * 1000);
   Report("floor_frame_ms_20v20", Median(floor) * 1000);
   Report("drawn_to_floor_ratio", Median(shipped) / Median(floor));
+  Report("drawn_frame_cpu_ms_20v20", Median(shippedCpu) * 1000);
+  Report("floor_frame_cpu_ms_20v20", Median(floorCpu) * 1000);
   Report("drawn_frame_allocations_20v20", static_cast<double>(allocations) / MeasuredFrames);
   return PacedCpuSeconds(battle);
 }
