@@ -6,10 +6,11 @@
 namespace engine {
 namespace {
 
-/// The first page. The others are half as high, since a page takes memory as far down as it was ever
-/// filled, and the pictures of the screens met one after another fill less than one and a half.
+/// The first page. On a small screen, which keeps large pictures at half their size, the others are half as
+/// high, since a page takes memory as far down as it was ever filled, and the pictures of the screens met one
+/// after another there fill less than one and a half. Whole pictures need whole pages.
 constexpr Vec2Int PageSize{2048};
-constexpr Vec2Int LaterPageSize{2048, 1024};
+constexpr Vec2Int SmallScreenLaterPageSize{2048, 1024};
 /// A larger sprite would waste most of a shelf, so it gets a texture of its own.
 constexpr int LargestShelved = 1024;
 /// A drawing share this much above a half still reads the level below the full size.
@@ -59,8 +60,10 @@ void SpriteAtlas::SetDrawingScale(float share) {
   const bool halves = share <= HalfShare;
   if (halves == keepsHalves) return;
   keepsHalves = halves;
-  if (halves || (pagesInUse == 0 && ownTextures.empty())) return;
-  Drop();
+  if (halves) return;
+  if (pagesInUse > 0 || !ownTextures.empty()) Drop();
+  // Only when the screen grows, which is seldom: the renderer may hold a page let go for a while.
+  while (pages.size() > 1 && pages.back().Picture.Size() != PageSize) pages.pop_back();
 }
 
 void SpriteAtlas::Drop() {
@@ -104,7 +107,8 @@ SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {
   if (!best) {
     if (pagesInUse >= PagesKept && lastDropFrame != FrameCount()) Drop();
     // A page kept from before the drop still holds its old pixels, which no placement reads.
-    if (pagesInUse == pages.size()) pages.push_back({Texture(pages.empty() ? PageSize : LaterPageSize), {}});
+    if (pagesInUse == pages.size())
+      pages.push_back({Texture(pages.empty() || !keepsHalves ? PageSize : SmallScreenLaterPageSize), {}});
     pages[pagesInUse].Skyline.assign(1, Span{0, pages[pagesInUse].Picture.Size().x, 0});
     best = {pagesInUse++, Vec2Int(0)};
   }

@@ -312,6 +312,26 @@ TEST_F(RendererTest, AFullAtlasIsDroppedAndRefilledWithWhatIsDrawnAtMostOnceAFra
   EXPECT_EQ(atlas.Generation(), start + 3);
 }
 
+TEST_F(RendererTest, AScreenThatKeepsPicturesWholeKeepsTwoWholePagesBeforeTheAtlasDrops) {
+  platform.Settings.ScreenSize = {1080, 1920};
+  camera.OrthographicSize = 960;
+  RunFrames(1);
+  // Four of these fill a page of the full size.
+  constexpr int Kept = 4 * SpriteAtlas::PagesKept;
+  const int start = SpriteAtlas::Get().Generation();
+  std::deque<Sprite> sprites;
+  for (int i = 0; i < Kept; ++i) {
+    const Sprite& sprite = sprites.emplace_back(SolidSprite(Vec2Int(1000), ColorOf(i)));
+    Sketch& sketch = AddSketch([&](Batcher& batch) {
+      batch.AddRect(&sprite, {}, {Vec2(-20), Vec2(20)}, Color::White);
+    });
+    RunFrames(1);
+    EXPECT_EQ(Renderer::Get().Capture().At(540, 960), ToPixel(ColorOf(i))) << i;
+    sketch.Object().Destroy();
+  }
+  EXPECT_EQ(SpriteAtlas::Get().Generation(), start);
+}
+
 TEST_F(RendererTest, APictureThatTakesThePlaceOfAnotherAtADropIsDrawnOverTheKeptFrame) {
   // A solid at rest, so that each frame changes the one before only where it differs.
   folder.Write("models/Rock.model", "box #a0a0a0 36,14,14 at 0,7,0");
