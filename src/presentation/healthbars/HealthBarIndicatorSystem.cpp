@@ -42,8 +42,13 @@ void CreateBar(int entity) {
 
 void ShowHealth(HealthBarIndicator& indicator, const Health& health, bool isWithText) {
   const float fill = Clamp01(static_cast<float>((health.CurrentHealth / health.MaxHealth).ToDouble()));
-  indicator.FrontProgressBar->SetPercent(fill * FullPercent);
-  indicator.BackProgressBar->UpdatePercent(fill);
+  // Nothing else fills these bars, and the same fill again would leave them as they are: the front shows it,
+  // and the back trails towards it or has come to it.
+  if (indicator.ShownFill != fill) {
+    indicator.ShownFill = fill;
+    indicator.FrontProgressBar->SetPercent(fill * FullPercent);
+    indicator.BackProgressBar->UpdatePercent(fill);
+  }
   if (!isWithText || indicator.ShownHealth == health.CurrentHealth) return;
   indicator.ShownHealth = health.CurrentHealth;
   indicator.Text->SetText("<size=0.5><sprite=11></size> " + ToIdleGameFormat(health.CurrentHealth));
