@@ -90,6 +90,17 @@ TEST_F(FightTest, ANewUnitWearsItsTeamAndOnlyThePlayersGetTheCards) {
   }
 }
 
+TEST_F(FightTest, AUnitInTheFieldTakesOnTheCardsAsTheyChange) {
+  Start();
+  const int unit = Create(Player, Type1, {-8, 0, 0});
+  const UnitLevelData& level = GetComponent<Unit>(unit).UnitData->LevelsData[0];
+  Runtime().CardEffects.Set(PassiveCardEffectType::AllUnitDamage, 50);
+  Runtime().CardEffects.Set(PassiveCardEffectType::AllUnitHealth, 100);
+  RunFrames(2);
+  EXPECT_EQ(GetComponent<Attack>(unit).Damage, level.AttackDamage * 1.5);
+  EXPECT_EQ(GetComponent<Health>(unit).MaxHealth, level.Health * 2);
+}
+
 TEST_F(FightTest, ABoughtUnitMarchesOutOnlyDuringABattle) {
   Start();
   const SpawnUnitRequest request{Runtime().CurrentUnits().at(0).UnitData};

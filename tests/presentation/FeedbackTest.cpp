@@ -182,6 +182,16 @@ TEST_F(FeedbackTest, ABarShowsOnceItsOwnerIsHurtAndTrailsTheDamage) {
   EXPECT_GT(bar.BackProgressBar->ProgressBarFill, 0.9);
   RunSeconds(2);
   EXPECT_NEAR(bar.BackProgressBar->ProgressBarFill, 0.4, 0.01);
+  Hit(unit, 20);
+  EXPECT_NEAR(front->FillAmount, 0.2, 0.01);
+  RunSeconds(2);
+  EXPECT_NEAR(bar.BackProgressBar->ProgressBarFill, 0.2, 0.01);
+  GetComponent<Health>(unit).CurrentHealth = 100;
+  RunFrames(2);
+  EXPECT_FALSE(front->IsRunning());
+  Hit(unit, 50);
+  EXPECT_TRUE(front->IsRunning());
+  EXPECT_NEAR(front->FillAmount, 0.5, 0.01);
 
   Hit(unit, 100);
   EXPECT_EQ(CountOf<HealthBarIndicator>(), 0);

@@ -16,7 +16,7 @@ NAMED_ENUM(AttackState, None = 0, ActivePhase = 1, Tail = 2, Finished = 3);
 /// A wall is as far away as it is along the road, whatever the attacker's place across it.
 NAMED_ENUM(TargetShapeType, None = 0, Circle = 10, Wall = 20);
 
-/// A fighter's attack. Its numbers are written every frame from the unit's stats.
+/// A fighter's attack. Its numbers are the unit's stats, and `ApplyUnitsParametersSystem` alone writes them.
 struct Attack {
   game::DamageType DamageType{};
   BigDouble Damage;

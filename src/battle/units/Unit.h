@@ -27,6 +27,8 @@ struct Unit {
   const game::UnitData* UnitData = nullptr;
   /// An index into the row's `LevelsData`.
   int Level = 0;
+  /// The version of its kind's stats that its components hold, none at 0; see `ApplyUnitsParametersSystem`.
+  int StatsVersion = 0;
   PackedEntity UnitViewEntity;
   Ref<CapsuleCollider> Collider;
 

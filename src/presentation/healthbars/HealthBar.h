@@ -34,6 +34,10 @@ struct HealthBarIndicator {
   /// Trails behind the front bar, showing the recent damage.
   Ref<SizableUIProgressBar> BackProgressBar;
   PackedEntity LinkedEntity;
+  /// The state of its animation that was last asked for, none at 0.
+  int AskedAnimationHash = 0;
+  /// The fill that the bars were last given, so that they are given one only when it changes.
+  std::optional<float> ShownFill;
   /// What `Text` says, so that it is written only when that changes.
   std::optional<BigDouble> ShownHealth;
 

@@ -1,5 +1,7 @@
 #include "presentation/healthbars/HealthBarIndicatorSystem.h"
 
+#include <utility>
+
 #include "battle/health/Health.h"
 #include "battle/units/Unit.h"
 #include "core/IdleGameFormat.h"
@@ -42,8 +44,13 @@ void CreateBar(int entity) {
 
 void ShowHealth(HealthBarIndicator& indicator, const Health& health, bool isWithText) {
   const float fill = Clamp01(static_cast<float>((health.CurrentHealth / health.MaxHealth).ToDouble()));
-  indicator.FrontProgressBar->SetPercent(fill * FullPercent);
-  indicator.BackProgressBar->UpdatePercent(fill);
+  // Nothing else fills these bars, and the same fill again would leave them as they are: the front shows it,
+  // and the back trails towards it or has come to it.
+  if (indicator.ShownFill != fill) {
+    indicator.ShownFill = fill;
+    indicator.FrontProgressBar->SetPercent(fill * FullPercent);
+    indicator.BackProgressBar->UpdatePercent(fill);
+  }
   if (!isWithText || indicator.ShownHealth == health.CurrentHealth) return;
   indicator.ShownHealth = health.CurrentHealth;
   indicator.Text->SetText("<size=0.5><sprite=11></size> " + ToIdleGameFormat(health.CurrentHealth));
@@ -54,15 +61,23 @@ bool IsWounded(const Health& health) {
          health.CurrentHealth < health.MaxHealth - HealthThreshold;
 }
 
-void UpdateBar(int bar, int entity, Quat rotation) {
+/// Nothing else animates a bar, so once a state is asked for it stays asked for, or plays: asking again would
+/// change nothing.
+void Animate(int bar, HealthBarIndicator& indicator, int animationHash) {
+  if (std::exchange(indicator.AskedAnimationHash, animationHash) != animationHash) {
+    RequestAnimation(bar, animationHash);
+  }
+}
+
+void UpdateBar(int bar, HealthBarIndicator& indicator, int entity, Quat rotation) {
   const auto& owner = GetComponent<HealthBarOwner>(entity);
   const auto& health = GetComponent<Health>(entity);
   if (!owner.IsAlwaysVisible && !IsWounded(health)) {
-    return RequestAnimation(bar, AnimationKeys::QuickHideAnimationHash);
+    return Animate(bar, indicator, AnimationKeys::QuickHideAnimationHash);
   }
   TransformOf(bar).SetRotation(rotation);
-  ShowHealth(GetComponent<HealthBarIndicator>(bar), health, owner.IsVisibleText);
-  RequestAnimation(bar, QuickShowAnimationHash);
+  ShowHealth(indicator, health, owner.IsVisibleText);
+  Animate(bar, indicator, QuickShowAnimationHash);
 }
 
 void RemoveBar(int bar, std::optional<int> owner) {
@@ -78,9 +93,10 @@ void HealthBarIndicatorSystem::Run(EcsSystems&) {
   }
   const Quat rotation = FacingCamera();
   for (int bar : *bars) {
-    const auto owner = Unpack(GetComponent<HealthBarIndicator>(bar).LinkedEntity);
+    auto& indicator = GetComponent<HealthBarIndicator>(bar);
+    const auto owner = Unpack(indicator.LinkedEntity);
     if (owner && !Has<Dead>(*owner) && !Has<DestroyRequest>(*owner)) {
-      UpdateBar(bar, *owner, rotation);
+      UpdateBar(bar, indicator, *owner, rotation);
     } else {
       RemoveBar(bar, owner);
     }
