@@ -43,6 +43,12 @@ class Assets final : public Module<Assets> {
     return *asset;
   }
 
+  /// The asset if it has been loaded, else null.
+  template <class T>
+  T* Loaded(const std::string& name) const {
+    return static_cast<T*>(FindLoaded(typeid(T), name));
+  }
+
   /// An asset that is written out where it is used. Its text is its name, so that building the same object
   /// again and again makes it only once.
   template <class T, class Make>

@@ -22,9 +22,10 @@ class FrictionlessSolver final : public btSequentialImpulseConstraintSolver {
 
 /// How the game's simulation finds and solves its contacts.
 struct SimulationParts {
-  /// How many pairs of shapes the simulation keeps in pools of its own. The default pools take megabytes; a
-  /// crowd that outgrows these falls back on the heap.
-  static constexpr int PairPoolSize = 2048;
+  /// How many pairs of shapes the simulation keeps in pools of its own, about twice as many as the game's
+  /// battles meet (117 at most over 110 of them). Each pair takes 1.1 KB of the pools, which are all written
+  /// as they are made; a crowd that outgrows them falls back on the heap.
+  static constexpr int PairPoolSize = 256;
 
   SimulationParts();
 

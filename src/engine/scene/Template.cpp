@@ -86,7 +86,17 @@ Json Template::Resolve(const Json& description) {
   Json resolved = Json::Object{};
   if (const Json* parent = description.Find("Extends")) {
     if (std::ranges::count(loading, parent->AsString()) > 0) parent->Fail("a template cannot extend itself");
-    resolved = LoadNamedAsset<Template>(*parent).description;
+    if (const Template* kept = Assets::Get().Loaded<Template>(parent->AsString())) {
+      resolved = kept->description;
+    } else {
+      // Kept only when it is asked for by name: a template that only others extend, such as the interface's
+      // root, which holds every screen, would otherwise stay beside the copies made of it.
+      try {
+        resolved = std::move(LoadAsset(parent->AsString())->description);
+      } catch (const MissingAssetError& error) {
+        parent->Fail(error.what());
+      }
+    }
   }
   MergeObject(resolved, description);
   return resolved;

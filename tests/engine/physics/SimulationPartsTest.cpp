@@ -8,13 +8,14 @@
 namespace engine {
 namespace {
 
-/// A crowd of upright capsules that walks at the end of a fenced lane, in a world with the given solver.
+/// A crowd of upright capsules walking at the end of a fenced lane, in a world of the given solver and pools.
 template <class Solver>
 struct PressedCrowd {
   static constexpr float Radius = 0.35f, Shaft = 3.7f, LaneHalfWidth = 2;
   static constexpr int Rows = 20, Files = 6;
 
-  explicit PressedCrowd(float friction) : friction(friction) {
+  explicit PressedCrowd(float friction, const btDefaultCollisionConstructionInfo& pools = {})
+      : friction(friction), configuration(pools) {
     world.setGravity({0, 0, 0});
     AddWall({0, 1, LaneHalfWidth + 0.5f}, {20, 2, 0.5f});
     AddWall({0, 1, -LaneHalfWidth - 0.5f}, {20, 2, 0.5f});
@@ -80,6 +81,21 @@ TEST(SimulationPartsTest, TheFrictionlessSolverMovesBodiesExactlyAsBulletsOwnWit
       EXPECT_EQ(ours.walkers[i]->getCenterOfMassPosition(), bullets.walkers[i]->getCenterOfMassPosition())
           << "walker " << i << " with friction " << friction;
     }
+  }
+}
+
+TEST(SimulationPartsTest, ACrowdThatOutgrowsThePairPoolsMovesExactlyAsInBulletsLargerOnes) {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize =
+      SimulationParts::PairPoolSize;
+  PressedCrowd<FrictionlessSolver> bullets(0);
+  PressedCrowd<FrictionlessSolver> ours(0, pools);
+  bullets.Walk(300);
+  ours.Walk(300);
+  ASSERT_GT(ours.dispatcher.getNumManifolds(), SimulationParts::PairPoolSize);
+  for (std::size_t i = 0; i < ours.walkers.size(); ++i) {
+    EXPECT_EQ(ours.walkers[i]->getCenterOfMassPosition(), bullets.walkers[i]->getCenterOfMassPosition())
+        << "walker " << i;
   }
 }
 

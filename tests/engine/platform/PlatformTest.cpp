@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/platform/Digest.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "support/TemporaryFolder.h"
 
@@ -18,6 +19,14 @@ std::size_t ResidentBytes() {
   std::size_t pages = 0, resident = 0;
   statm >> pages >> resident;
   return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+bool IsCryptographyLoaded() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("/libcrypto.so") != std::string::npos) return true;
+  }
+  return false;
 }
 
 void* TouchedBlock(std::size_t bytes) {
@@ -42,6 +51,15 @@ TEST(PlatformTest, FreedPicturesGoBackToTheSystemEvenAfterALargerOneWas) {
   for (std::size_t i = 0; i < blocks.size(); i += 2) std::free(blocks[i]);
   EXPECT_LT(ResidentBytes() + 24 * Megabyte, before);
   for (std::size_t i = 1; i < blocks.size(); i += 2) std::free(blocks[i]);
+}
+
+TEST(PlatformTest, TheDigestIsOpenSslsAndItsLibraryLoadsOnlyWhenOneIsMade) {
+  EXPECT_FALSE(IsCryptographyLoaded());
+  // The second case of RFC 4231.
+  EXPECT_EQ(HmacSha256("Jefe", "what do ya want for nothing?"),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+  EXPECT_TRUE(IsCryptographyLoaded());
+  EXPECT_EQ(SecureRandomBytes(16).size(), 16);
 }
 
 }  // namespace

@@ -65,6 +65,16 @@ TEST_F(TemplateTest, StatesOnlyItsDifferencesFromTheOneItExtends) {
   EXPECT_EQ(LoadAsset<Template>("Dog").Instantiate<Pet>().Friend->Age, 1);
 }
 
+TEST_F(TemplateTest, OnlyATemplateAskedForByNameIsKept) {
+  Build(R"({"Children": {"A": {"Extends": "Dog"}}})");
+  EXPECT_EQ(Assets::Get().Loaded<Template>("Dog"), nullptr);
+
+  const Template& dog = LoadAsset<Template>("Dog");
+  EXPECT_EQ(Assets::Get().Loaded<Template>("Dog"), &dog);
+  SceneObject& pack = Build(R"({"Children": {"B": {"Extends": "Dog"}}})");
+  EXPECT_EQ(pack.FindChild("B")->GetComponent<Pet>().Call, "Rex");
+}
+
 TEST_F(TemplateTest, EachCopyRefersToItsOwnObjects) {
   SceneObject& pack = Build(R"({"Children": {"A": {"Extends": "Dog"}, "B": {"Extends": "Dog"}}})");
   EXPECT_EQ(&pack.FindChild("B")->GetComponent<Pet>().Friend->Object(), pack.FindChild("B/Tail/Flea"));

@@ -1,8 +1,12 @@
+#include <fstream>
+
 #include "UiTest.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/text/Font.h"
 
 namespace engine {
 namespace {
@@ -90,6 +94,26 @@ TEST_F(LabelTest, ALetterIsDrawnCentredAndFollowsItsTween) {
   TweenCharacterAlpha(label, 7, 0, 0.1f);
   RunSeconds(0.2f);
   EXPECT_EQ(RedBounds().Center(), atRest.Center() - Vec2(0, 20));
+}
+
+/// How many times this process has a font file mapped.
+int MappingsOf(std::string_view fontFile) {
+  std::ifstream maps("/proc/self/maps");
+  int count = 0;
+  for (std::string line; std::getline(maps, line);) count += line.ends_with(fontFile);
+  return count;
+}
+
+TEST_F(LabelTest, AFallbackFaceOpensOnlyForACharacterThatTheFacesBeforeItLack) {
+  const int mapped = MappingsOf("/Mplus1-Black.otf");
+  const Font& font = LoadAsset<Font>("Fonts/Cyrillic");
+  EXPECT_EQ(font.GlyphOf(U'Ж').Face, 0);
+  EXPECT_EQ(MappingsOf("/Mplus1-Black.otf"), mapped);
+
+  const Glyph& kana = font.GlyphOf(U'あ');
+  EXPECT_EQ(kana.Face, 1);
+  EXPECT_NE(kana.Index, 0);
+  EXPECT_EQ(MappingsOf("/Mplus1-Black.otf"), mapped + 1);
 }
 
 }  // namespace

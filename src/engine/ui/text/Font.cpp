@@ -110,8 +110,17 @@ class Face {
 }  // namespace
 
 struct Font::Faces {
+  /// Opens a face when a character is first looked for in it: a fallback that no text reaches, such as the
+  /// large face behind the Cyrillic font in an English game, then maps none of its file.
+  const Face& At(int index) {
+    std::unique_ptr<Face>& face = List[index];
+    if (!face) face = std::make_unique<Face>(Library.get(), Descriptions[index]);
+    return *face;
+  }
+
   std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> Library{nullptr, &FT_Done_FreeType};
-  std::vector<Face> List;
+  std::vector<FaceDescription> Descriptions;
+  std::vector<std::unique_ptr<Face>> List;
   float CapHeight = 0;
   std::unordered_map<char32_t, Glyph> Glyphs;
   std::unordered_map<const Glyph*, GlyphPicture> Pictures;
@@ -130,8 +139,10 @@ std::unique_ptr<Font> Font::LoadAsset(const std::string& name) {
   FT_Library library = nullptr;
   Check(FT_Init_FreeType(&library), name);
   faces.Library.reset(library);
-  for (const FaceDescription& face : description.Faces) faces.List.emplace_back(library, face);
-  faces.CapHeight = faces.List[0].Height(faces.List[0].IndexOf('H'));
+  for (const FaceDescription& face : description.Faces) Assets::Get().Locate("fonts/" + face.File);
+  faces.Descriptions = description.Faces;
+  faces.List.resize(faces.Descriptions.size());
+  faces.CapHeight = faces.At(0).Height(faces.At(0).IndexOf('H'));
   return font;
 }
 
@@ -139,16 +150,19 @@ const Glyph& Font::GlyphOf(char32_t character) const {
   const auto [entry, isNew] = faces->Glyphs.try_emplace(character);
   Glyph& glyph = entry->second;
   if (!isNew) return glyph;
-  const auto owner =
-      std::ranges::find_if(faces->List, [&](const Face& face) { return face.IndexOf(character) != 0; });
-  if (owner != faces->List.end()) glyph.Face = static_cast<int>(owner - faces->List.begin());
-  glyph.Index = faces->List[glyph.Face].IndexOf(character);
-  glyph.Advance = faces->List[glyph.Face].Advance(glyph.Index);
+  for (int face = 0; face < std::ssize(faces->List); ++face) {
+    if (faces->At(face).IndexOf(character) != 0) {
+      glyph.Face = face;
+      break;
+    }
+  }
+  glyph.Index = faces->At(glyph.Face).IndexOf(character);
+  glyph.Advance = faces->At(glyph.Face).Advance(glyph.Index);
   return glyph;
 }
 
 float Font::Kerning(const Glyph& left, const Glyph& right) const {
-  return left.Face == right.Face ? faces->List[left.Face].Kerning(left.Index, right.Index) : 0;
+  return left.Face == right.Face ? faces->At(left.Face).Kerning(left.Index, right.Index) : 0;
 }
 
 float Font::CapHeight() const { return faces->CapHeight; }
@@ -156,7 +170,7 @@ float Font::CapHeight() const { return faces->CapHeight; }
 const GlyphPicture& Font::PictureOf(const Glyph& glyph) const {
   auto entry = faces->Pictures.find(&glyph);
   if (entry == faces->Pictures.end()) {
-    entry = faces->Pictures.emplace(&glyph, faces->List[glyph.Face].Render(glyph.Index)).first;
+    entry = faces->Pictures.emplace(&glyph, faces->At(glyph.Face).Render(glyph.Index)).first;
   }
   return entry->second;
 }
