@@ -31,6 +31,16 @@ Bitmap WithMargin(const Bitmap& bitmap) {
   return cell;
 }
 
+/// The bitmap grown to whole multiples of the alignment, repeating its last row and column.
+Bitmap Aligned(const Bitmap& bitmap) {
+  Bitmap cell((bitmap.Size + Texture::Alignment - 1) / Texture::Alignment * Texture::Alignment);
+  for (int y = 0; y < cell.Size.y; ++y) {
+    for (int x = 0; x < cell.Size.x; ++x)
+      cell.At(x, y) = bitmap.At(std::min(x, bitmap.Size.x - 1), std::min(y, bitmap.Size.y - 1));
+  }
+  return cell;
+}
+
 }  // namespace
 
 std::unique_ptr<Sprite> SpriteAtlas::MakeSprite(const std::string& name) const {
@@ -75,9 +85,17 @@ void SpriteAtlas::Drop() {
   ++generation;
 }
 
-Sprite::Placement SpriteAtlas::Pack(Bitmap bitmap, bool isReducible) {
-  if (isReducible && keepsHalves) bitmap = bitmap.Halved();
+Sprite::Placement SpriteAtlas::Pack(Bitmap bitmap, Halving halving) {
+  if (halving == Halving::Always && keepsHalves) bitmap = bitmap.Halved();
   Bitmap cell = WithMargin(bitmap);
+  Vec2 margin(Margin), extent(bitmap.Size);
+  // The halved cell is the whole one's second level to the texel, also where the picture's size is odd.
+  const bool isHalved = halving == Halving::UntilDrawnLarger && keepsHalves && !bitmap.Pixels.empty();
+  if (isHalved) {
+    cell = Aligned(cell.Halved());
+    margin /= 2;
+    extent /= 2;
+  }
   Texture* page = nullptr;
   Vec2Int place;
   if (std::max(cell.Size.x, cell.Size.y) > LargestShelved) {
@@ -89,9 +107,9 @@ Sprite::Placement SpriteAtlas::Pack(Bitmap bitmap, bool isReducible) {
   }
   page->Write(place, std::move(cell));
 
-  const Vec2 topLeft = Vec2(place + Margin) / Vec2(page->Size());
-  const Vec2 bottomRight = Vec2(place + Margin + bitmap.Size) / Vec2(page->Size());
-  return {page, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+  const Vec2 topLeft = (Vec2(place) + margin) / Vec2(page->Size());
+  const Vec2 bottomRight = (Vec2(place) + margin + extent) / Vec2(page->Size());
+  return {page, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}, isHalved};
 }
 
 SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {

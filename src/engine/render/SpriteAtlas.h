@@ -32,6 +32,10 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
   /// Whether the pictures that may be are kept at half their size.
   bool KeepsHalves() const { return keepsHalves; }
 
+  /// Which pictures are kept at half their size while the atlas keeps halves: large ones, which drawing never
+  /// reads finer, and small ones until a shape reads them finer.
+  enum class Halving { Never, Always, UntilDrawnLarger };
+
   /// Grows whenever the atlas is dropped.
   int Generation() const { return generation; }
 
@@ -60,8 +64,7 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
 
   std::unique_ptr<Sprite> MakeSprite(const std::string& name) const;
   SpriteBorder BorderOf(const std::string& name);
-  /// A picture that `isReducible` may be kept at half its size.
-  Sprite::Placement Pack(Bitmap bitmap, bool isReducible);
+  Sprite::Placement Pack(Bitmap bitmap, Halving halving);
   /// Where `cell` fits, starting a page if need be.
   Place PlaceFor(Vec2Int cell);
   /// The highest place on the page where `cell` fits, as its top and corner.
