@@ -6,11 +6,11 @@
 namespace engine {
 namespace {
 
-/// The first page. On a small screen, which keeps large pictures at half their size, the others are half as
+/// The first page. On a small screen, which keeps pictures at half their size, the others are an eighth as
 /// high, since a page takes memory as far down as it was ever filled, and the pictures of the screens met one
-/// after another there fill less than one and a half. Whole pictures need whole pages.
+/// after another there seldom fill much more than one. Whole pictures need whole pages.
 constexpr Vec2Int PageSize{2048};
-constexpr Vec2Int SmallScreenLaterPageSize{2048, 1024};
+constexpr Vec2Int SmallScreenLaterPageSize{2048, 256};
 /// A larger sprite would waste most of a shelf, so it gets a texture of its own.
 constexpr int LargestShelved = 1024;
 /// A drawing share this much above a half still reads the level below the full size.
@@ -98,12 +98,13 @@ Sprite::Placement SpriteAtlas::Pack(Bitmap bitmap, Halving halving) {
   }
   Texture* page = nullptr;
   Vec2Int place;
-  if (std::max(cell.Size.x, cell.Size.y) > LargestShelved) {
-    page = &ownTextures.emplace_back(cell.Size);
+  const std::optional<Place> shelved =
+      std::max(cell.Size.x, cell.Size.y) > LargestShelved ? std::nullopt : PlaceFor(cell.Size);
+  if (shelved) {
+    page = &pages[shelved->PageIndex].Picture;
+    place = shelved->Corner;
   } else {
-    const auto [index, corner] = PlaceFor(cell.Size);
-    page = &pages[index].Picture;
-    place = corner;
+    page = &ownTextures.emplace_back(cell.Size);
   }
   page->Write(place, std::move(cell));
 
@@ -112,7 +113,7 @@ Sprite::Placement SpriteAtlas::Pack(Bitmap bitmap, Halving halving) {
   return {page, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}, isHalved};
 }
 
-SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {
+std::optional<SpriteAtlas::Place> SpriteAtlas::PlaceFor(Vec2Int cell) {
   std::optional<Place> best;
   int bestBottom = std::numeric_limits<int>::max();
   for (std::size_t index = 0; index < pagesInUse; ++index) {
@@ -123,10 +124,12 @@ SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {
     }
   }
   if (!best) {
-    if (pagesInUse >= PagesKept && lastDropFrame != FrameCount()) Drop();
+    // A cell higher than the next page drops the atlas too, and the first page then takes it.
+    if ((pagesInUse >= PagesKept || cell.y > NextPageSize().y) && lastDropFrame != FrameCount()) Drop();
+    const Vec2Int size = NextPageSize();
+    if (cell.y > size.y) return std::nullopt;
     // A page kept from before the drop still holds its old pixels, which no placement reads.
-    if (pagesInUse == pages.size())
-      pages.push_back({Texture(pages.empty() || !keepsHalves ? PageSize : SmallScreenLaterPageSize), {}});
+    if (pagesInUse == pages.size()) pages.push_back({Texture(size), {}});
     pages[pagesInUse].Skyline.assign(1, Span{0, pages[pagesInUse].Picture.Size().x, 0});
     best = {pagesInUse++, Vec2Int(0)};
   }
@@ -147,6 +150,11 @@ SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {
   }
   skyline = std::move(raised);
   return *best;
+}
+
+Vec2Int SpriteAtlas::NextPageSize() const {
+  if (pagesInUse < pages.size()) return pages[pagesInUse].Picture.Size();
+  return pages.empty() || !keepsHalves ? PageSize : SmallScreenLaterPageSize;
 }
 
 std::optional<std::pair<int, Vec2Int>> SpriteAtlas::HighestPlaceOn(const Page& page, Vec2Int cell) const {

@@ -65,8 +65,10 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
   std::unique_ptr<Sprite> MakeSprite(const std::string& name) const;
   SpriteBorder BorderOf(const std::string& name);
   Sprite::Placement Pack(Bitmap bitmap, Halving halving);
-  /// Where `cell` fits, starting a page if need be.
-  Place PlaceFor(Vec2Int cell);
+  /// Where `cell` fits, starting a page if need be; none when it is higher than the page that it would start.
+  std::optional<Place> PlaceFor(Vec2Int cell);
+  /// Of the page that would be started next.
+  Vec2Int NextPageSize() const;
   /// The highest place on the page where `cell` fits, as its top and corner.
   std::optional<std::pair<int, Vec2Int>> HighestPlaceOn(const Page& page, Vec2Int cell) const;
   void Drop();
@@ -77,7 +79,7 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
   /// after the frame that drew with it; only those beyond `PagesKept` go.
   std::deque<Page> pages;
   std::size_t pagesInUse = 0;
-  /// Of the pictures too large for a page.
+  /// Of the pictures too large for a page, or too high for the page that they would start.
   std::deque<Texture> ownTextures;
   bool keepsHalves = false;
   int generation = 0;

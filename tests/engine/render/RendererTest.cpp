@@ -321,9 +321,9 @@ TEST_F(RendererTest, SmallPicturesDrawnAtHalfSizeTakeAQuarterOfTheRoom) {
   EXPECT_EQ(SpriteAtlas::Get().Generation(), start);
 }
 
-/// Pictures of 1000x1000 that the atlas holds before it drops: four on its first page and two on the second,
-/// which is half as high.
-constexpr int LargePicturesKept = 6;
+/// Pictures of 1000x1000 that the atlas holds before it drops: four on its first page, since the second is
+/// too low for them.
+constexpr int LargePicturesKept = 4;
 
 TEST_F(RendererTest, AFullAtlasIsDroppedAndRefilledWithWhatIsDrawnAtMostOnceAFrame) {
   std::deque<Sprite> sprites;
