@@ -58,6 +58,8 @@ void main() {
 
 /// Takes the larger of the two nearest levels, which keeps sprites crisp.
 constexpr float LevelBias = -0.45f;
+/// The device reads the nearest whole level, which lies this far at most.
+constexpr float HalfLevel = 0.5f;
 
 constexpr Vec2Int WhiteSize{8};
 constexpr Vec2Int DiscSize{128};
@@ -112,20 +114,28 @@ void Batcher::Begin(const RenderView& view, bool isDepthTested) {
 }
 
 void Batcher::AddFan(const Sprite* sprite, std::span<const BatchVertex> corners, const Paint& paint) {
-  const Sprite::Placement& placed = (sprite ? *sprite : white).Placed();
-  if (placed.Page != page) Flush();
-  page = placed.Page;
+  const Sprite& drawn = sprite ? *sprite : white;
+  const Sprite::Placement* placed = &drawn.Placed();
+  std::optional<float> level = LevelOf(corners, *placed);
+  // A halved picture's first level is the whole one's second, and it has one level less below.
+  if (placed->IsHalved && (!level || *level <= -HalfLevel)) {
+    placed = &drawn.PlacedWhole();
+    level = LevelOf(corners, *placed);
+  }
+  if (!level) level = 0;
+  if (placed->IsHalved) level = std::min(*level, static_cast<float>(Texture::MipLevels - 2));
+  if (placed->Page != page) Flush();
+  page = placed->Page;
 
   const auto first = static_cast<std::uint32_t>(vertices.size());
   const Pixel outline = ToPixel(paint.Outline);
   const Vec2 edges = EdgesOf(paint);
-  const float level = LevelOf(corners, placed);
   for (const BatchVertex& corner : corners) {
     Pixel tint = ToPixel(corner.Tint);
     // A premultiplied colour without alpha covers nothing, and so only adds its light.
     if (paint.Type == Paint::Kind::Additive) tint.a = 0;
-    const Vec2 uv = glm::mix(placed.BottomLeft, placed.TopRight, corner.Uv);
-    vertices.push_back({corner.Position, uv, tint, outline, edges, level});
+    const Vec2 uv = glm::mix(placed->BottomLeft, placed->TopRight, corner.Uv);
+    vertices.push_back({corner.Position, uv, tint, outline, edges, *level});
   }
   for (std::uint32_t i = 2; i < corners.size(); ++i) {
     indices.insert(indices.end(), {first, first + i - 1, first + i});
@@ -134,20 +144,21 @@ void Batcher::AddFan(const Sprite* sprite, std::span<const BatchVertex> corners,
 
 /// As the device would work it out from the slopes of the page's texels across the pixels, from the shape's
 /// first triangle on the screen. The slopes stay the same over a flat shape seen square, as a canvas is.
-float Batcher::LevelOf(std::span<const BatchVertex> corners, const Sprite::Placement& placed) const {
-  if (corners.size() < 3) return 0;
+std::optional<float> Batcher::LevelOf(std::span<const BatchVertex> corners,
+                                      const Sprite::Placement& placed) const {
+  if (corners.size() < 3) return std::nullopt;
   std::array<Vec2, 3> pixels, texels;
   const Vec2 pageSize(placed.Page->Size());
   for (std::size_t i = 0; i < 3; ++i) {
     const std::optional<Vec2> pixel = PixelOf(corners[i].Position);
-    if (!pixel) return 0;
+    if (!pixel) return std::nullopt;
     pixels[i] = *pixel;
     texels[i] = glm::mix(placed.BottomLeft, placed.TopRight, corners[i].Uv) * pageSize;
   }
   const Vec2 across = pixels[1] - pixels[0], up = pixels[2] - pixels[0];
   const Vec2 alongAcross = texels[1] - texels[0], alongUp = texels[2] - texels[0];
   const float determinant = across.x * up.y - across.y * up.x;
-  if (std::abs(determinant) < 1e-6f) return 0;
+  if (std::abs(determinant) < 1e-6f) return std::nullopt;
   const Vec2 perPixelX = (alongAcross * up.y - alongUp * across.y) / determinant;
   const Vec2 perPixelY = (alongUp * across.x - alongAcross * up.x) / determinant;
   const float most = std::max(glm::length(perPixelX), glm::length(perPixelY));

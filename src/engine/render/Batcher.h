@@ -118,7 +118,8 @@ class Batcher {
   std::optional<Rect> limit;
 
   void Record();
-  float LevelOf(std::span<const BatchVertex> corners, const Sprite::Placement& placed) const;
+  /// None when the slopes are not known, such as when a corner lies behind the eye.
+  std::optional<float> LevelOf(std::span<const BatchVertex> corners, const Sprite::Placement& placed) const;
   /// Where a point of the world falls on the target, in pixels; none behind the eye.
   std::optional<Vec2> PixelOf(Vec3 position) const;
   /// Whether any of the collected vertices' shapes may cover those pixels.

@@ -15,7 +15,8 @@ std::unique_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
 
 namespace {
 
-/// Smaller pictures, such as icons, may be drawn larger than the screen's share, as effects in the world are.
+/// Smaller pictures, such as icons and glyphs, may be drawn larger than the screen's share, as effects in the
+/// world are, so they are kept at half their size only until they are.
 constexpr int SmallestReducible = 256;
 
 }  // namespace
@@ -25,11 +26,22 @@ const Sprite::Placement& Sprite::Placed() const {
   if (placement && packedGeneration == atlas.Generation()) return *placement;
   Bitmap bitmap = painter();
   // A painter may give the picture already at the half size that the atlas keeps.
-  const bool isReducible =
-      !name.empty() && std::min(size.x, size.y) >= SmallestReducible && bitmap.Size == size;
-  placement = atlas.Pack(std::move(bitmap), isReducible);
+  const bool isWhole = bitmap.Size == size;
+  const bool isLarge = std::min(size.x, size.y) >= SmallestReducible;
+  SpriteAtlas::Halving halving = SpriteAtlas::Halving::Never;
+  if (isWhole && isLarge && !name.empty()) halving = SpriteAtlas::Halving::Always;
+  if (isWhole && !isLarge && !isDrawnWhole) halving = SpriteAtlas::Halving::UntilDrawnLarger;
+  placement = atlas.Pack(std::move(bitmap), halving);
   packedGeneration = atlas.Generation();
   return *placement;
+}
+
+const Sprite::Placement& Sprite::PlacedWhole() const {
+  isDrawnWhole = true;
+  const Placement& placed = Placed();
+  if (!placed.IsHalved) return placed;
+  placement.reset();
+  return Placed();
 }
 
 }  // namespace engine

@@ -32,6 +32,9 @@ class Sprite {
     const Texture* Page = nullptr;
     /// The texture coordinates of the bottom-left and the top-right corner.
     Vec2 BottomLeft, TopRight;
+    /// Kept at half its size until it is drawn larger than that, so that its levels of detail are those of
+    /// the whole picture from the second on.
+    bool IsHalved = false;
   };
 
   /// A sprite made at run time, such as a glyph. It must not outlive the engine.
@@ -48,6 +51,9 @@ class Sprite {
 
   /// Only while drawing. Packing a sprite may drop the atlas, and with it every placement made so far.
   const Placement& Placed() const;
+  /// For a shape that reads the finest level of the whole picture: a halved placement gives way to a whole
+  /// one, and the sprite is packed whole from then on.
+  const Placement& PlacedWhole() const;
 
  private:
   std::string name;
@@ -57,6 +63,7 @@ class Sprite {
   mutable std::optional<Placement> placement;
   /// That of the atlas when the sprite was packed.
   mutable int packedGeneration = 0;
+  mutable bool isDrawnWhole = false;
 };
 
 }  // namespace engine

@@ -6,11 +6,11 @@
 namespace engine {
 namespace {
 
-/// The first page. On a small screen, which keeps large pictures at half their size, the others are half as
+/// The first page. On a small screen, which keeps pictures at half their size, the others are an eighth as
 /// high, since a page takes memory as far down as it was ever filled, and the pictures of the screens met one
-/// after another there fill less than one and a half. Whole pictures need whole pages.
+/// after another there seldom fill much more than one. Whole pictures need whole pages.
 constexpr Vec2Int PageSize{2048};
-constexpr Vec2Int SmallScreenLaterPageSize{2048, 1024};
+constexpr Vec2Int SmallScreenLaterPageSize{2048, 256};
 /// A larger sprite would waste most of a shelf, so it gets a texture of its own.
 constexpr int LargestShelved = 1024;
 /// A drawing share this much above a half still reads the level below the full size.
@@ -27,6 +27,16 @@ Bitmap WithMargin(const Bitmap& bitmap) {
     for (int x = 0; x < cell.Size.x; ++x) {
       cell.At(x, y) = bitmap.At(std::clamp(x - Margin, 0, bitmap.Size.x - 1), row);
     }
+  }
+  return cell;
+}
+
+/// The bitmap grown to whole multiples of the alignment, repeating its last row and column.
+Bitmap Aligned(const Bitmap& bitmap) {
+  Bitmap cell((bitmap.Size + Texture::Alignment - 1) / Texture::Alignment * Texture::Alignment);
+  for (int y = 0; y < cell.Size.y; ++y) {
+    for (int x = 0; x < cell.Size.x; ++x)
+      cell.At(x, y) = bitmap.At(std::min(x, bitmap.Size.x - 1), std::min(y, bitmap.Size.y - 1));
   }
   return cell;
 }
@@ -75,26 +85,35 @@ void SpriteAtlas::Drop() {
   ++generation;
 }
 
-Sprite::Placement SpriteAtlas::Pack(Bitmap bitmap, bool isReducible) {
-  if (isReducible && keepsHalves) bitmap = bitmap.Halved();
+Sprite::Placement SpriteAtlas::Pack(Bitmap bitmap, Halving halving) {
+  if (halving == Halving::Always && keepsHalves) bitmap = bitmap.Halved();
   Bitmap cell = WithMargin(bitmap);
+  Vec2 margin(Margin), extent(bitmap.Size);
+  // The halved cell is the whole one's second level to the texel, also where the picture's size is odd.
+  const bool isHalved = halving == Halving::UntilDrawnLarger && keepsHalves && !bitmap.Pixels.empty();
+  if (isHalved) {
+    cell = Aligned(cell.Halved());
+    margin /= 2;
+    extent /= 2;
+  }
   Texture* page = nullptr;
   Vec2Int place;
-  if (std::max(cell.Size.x, cell.Size.y) > LargestShelved) {
-    page = &ownTextures.emplace_back(cell.Size);
+  const std::optional<Place> shelved =
+      std::max(cell.Size.x, cell.Size.y) > LargestShelved ? std::nullopt : PlaceFor(cell.Size);
+  if (shelved) {
+    page = &pages[shelved->PageIndex].Picture;
+    place = shelved->Corner;
   } else {
-    const auto [index, corner] = PlaceFor(cell.Size);
-    page = &pages[index].Picture;
-    place = corner;
+    page = &ownTextures.emplace_back(cell.Size);
   }
   page->Write(place, std::move(cell));
 
-  const Vec2 topLeft = Vec2(place + Margin) / Vec2(page->Size());
-  const Vec2 bottomRight = Vec2(place + Margin + bitmap.Size) / Vec2(page->Size());
-  return {page, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+  const Vec2 topLeft = (Vec2(place) + margin) / Vec2(page->Size());
+  const Vec2 bottomRight = (Vec2(place) + margin + extent) / Vec2(page->Size());
+  return {page, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}, isHalved};
 }
 
-SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {
+std::optional<SpriteAtlas::Place> SpriteAtlas::PlaceFor(Vec2Int cell) {
   std::optional<Place> best;
   int bestBottom = std::numeric_limits<int>::max();
   for (std::size_t index = 0; index < pagesInUse; ++index) {
@@ -105,10 +124,12 @@ SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {
     }
   }
   if (!best) {
-    if (pagesInUse >= PagesKept && lastDropFrame != FrameCount()) Drop();
+    // A cell higher than the next page drops the atlas too, and the first page then takes it.
+    if ((pagesInUse >= PagesKept || cell.y > NextPageSize().y) && lastDropFrame != FrameCount()) Drop();
+    const Vec2Int size = NextPageSize();
+    if (cell.y > size.y) return std::nullopt;
     // A page kept from before the drop still holds its old pixels, which no placement reads.
-    if (pagesInUse == pages.size())
-      pages.push_back({Texture(pages.empty() || !keepsHalves ? PageSize : SmallScreenLaterPageSize), {}});
+    if (pagesInUse == pages.size()) pages.push_back({Texture(size), {}});
     pages[pagesInUse].Skyline.assign(1, Span{0, pages[pagesInUse].Picture.Size().x, 0});
     best = {pagesInUse++, Vec2Int(0)};
   }
@@ -129,6 +150,11 @@ SpriteAtlas::Place SpriteAtlas::PlaceFor(Vec2Int cell) {
   }
   skyline = std::move(raised);
   return *best;
+}
+
+Vec2Int SpriteAtlas::NextPageSize() const {
+  if (pagesInUse < pages.size()) return pages[pagesInUse].Picture.Size();
+  return pages.empty() || !keepsHalves ? PageSize : SmallScreenLaterPageSize;
 }
 
 std::optional<std::pair<int, Vec2Int>> SpriteAtlas::HighestPlaceOn(const Page& page, Vec2Int cell) const {

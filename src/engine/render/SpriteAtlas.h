@@ -32,6 +32,10 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
   /// Whether the pictures that may be are kept at half their size.
   bool KeepsHalves() const { return keepsHalves; }
 
+  /// Which pictures are kept at half their size while the atlas keeps halves: large ones, which drawing never
+  /// reads finer, and small ones until a shape reads them finer.
+  enum class Halving { Never, Always, UntilDrawnLarger };
+
   /// Grows whenever the atlas is dropped.
   int Generation() const { return generation; }
 
@@ -60,10 +64,11 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
 
   std::unique_ptr<Sprite> MakeSprite(const std::string& name) const;
   SpriteBorder BorderOf(const std::string& name);
-  /// A picture that `isReducible` may be kept at half its size.
-  Sprite::Placement Pack(Bitmap bitmap, bool isReducible);
-  /// Where `cell` fits, starting a page if need be.
-  Place PlaceFor(Vec2Int cell);
+  Sprite::Placement Pack(Bitmap bitmap, Halving halving);
+  /// Where `cell` fits, starting a page if need be; none when it is higher than the page that it would start.
+  std::optional<Place> PlaceFor(Vec2Int cell);
+  /// Of the page that would be started next.
+  Vec2Int NextPageSize() const;
   /// The highest place on the page where `cell` fits, as its top and corner.
   std::optional<std::pair<int, Vec2Int>> HighestPlaceOn(const Page& page, Vec2Int cell) const;
   void Drop();
@@ -74,7 +79,7 @@ class SpriteAtlas final : public Module<SpriteAtlas> {
   /// after the frame that drew with it; only those beyond `PagesKept` go.
   std::deque<Page> pages;
   std::size_t pagesInUse = 0;
-  /// Of the pictures too large for a page.
+  /// Of the pictures too large for a page, or too high for the page that they would start.
   std::deque<Texture> ownTextures;
   bool keepsHalves = false;
   int generation = 0;

@@ -261,9 +261,69 @@ Sprite SolidSprite(Vec2Int size, Color color) {
 
 Color ColorOf(int index) { return {0.1f * static_cast<float>(index % 10), 1, 0}; }
 
-/// Pictures of 1000x1000 that the atlas holds before it drops: four on its first page and two on the second,
-/// which is half as high.
-constexpr int LargePicturesKept = 6;
+TEST_F(RendererTest, ASmallPictureKeptAtHalfSizeReadsAsTheWholeOneUntilItIsDrawnLarger) {
+  // Of an odd size, and with no two neighbours alike.
+  constexpr Vec2Int Size{61, 47};
+  const auto colorAt = [](int i) {
+    return ToPixel({static_cast<float>(i * 37 % 256) / 255, static_cast<float>(i * 91 % 256) / 255,
+                    static_cast<float>(i % 7) / 6});
+  };
+  const Sprite pattern(Size, [&] {
+    Bitmap bitmap(Size);
+    for (int i = 0; i < Size.x * Size.y; ++i) bitmap.Pixels[i] = colorAt(i);
+    return bitmap;
+  });
+  // The screen is small enough to keep halves from the first frame on.
+  RunFrames(1);
+  ASSERT_TRUE(SpriteAtlas::Get().KeepsHalves());
+  // Shares of the whole size that read its second, third and fourth levels, and one that would read finer.
+  const float shares[] = {1 / 2.5f, 1 / 6.0f, 1 / 12.0f, 1 / 40.0f};
+  bool isLarge = false;
+  AddSketch([&](Batcher& batch) {
+    Vec2 corner(-50);
+    for (float share : shares) {
+      batch.AddRect(&pattern, {}, {corner, corner + Vec2(pattern.Size()) * share}, Color::White);
+      corner.x += 26;
+    }
+    if (isLarge) batch.AddRect(&pattern, {}, {Vec2(-50, -20), Vec2(-50, -20) + Vec2(Size)}, Color::White);
+  });
+  const Bitmap halved = Renderer::Get().Capture();
+  // Drawn pixel for pixel, with its top row on the 24th of the screen.
+  isLarge = true;
+  const Bitmap large = Renderer::Get().Capture();
+  for (const Vec2Int& texel : {Vec2Int(0, 0), Vec2Int(1, 0), Vec2Int(30, 20), Vec2Int(60, 46)})
+    EXPECT_EQ(large.At(texel.x, 23 + texel.y), colorAt(texel.y * Size.x + texel.x));
+  isLarge = false;
+  const Bitmap whole = Renderer::Get().Capture();
+  // Only the filtering's rounding may differ.
+  for (std::size_t i = 0; i < whole.Pixels.size(); ++i) {
+    const glm::ivec4 difference = glm::abs(glm::ivec4(halved.Pixels[i]) - glm::ivec4(whole.Pixels[i]));
+    ASSERT_LE(std::max({difference.r, difference.g, difference.b, difference.a}), 1)
+        << i % 100 << " " << i / 100;
+  }
+}
+
+TEST_F(RendererTest, SmallPicturesDrawnAtHalfSizeTakeAQuarterOfTheRoom) {
+  // More than two whole pages would hold, in margins of 8 pixels, and less than one page of halves.
+  constexpr int Count = 2 * 9 * 9 + 1, Side = 13;
+  static_assert(Side * Side >= Count);
+  std::deque<Sprite> sprites;
+  for (int i = 0; i < Count; ++i) sprites.push_back(SolidSprite(Vec2Int(200), ColorOf(i)));
+  const auto cornerOf = [](int cell) { return Vec2(cell % Side, cell / Side) * (100.0f / Side) - 50.0f; };
+  RunFrames(1);
+  AddSketch([&](Batcher& batch) {
+    for (int i = 0; i < Count; ++i) {
+      batch.AddRect(&sprites[i], {}, {cornerOf(i), cornerOf(i) + 100.0f / Side}, Color::White);
+    }
+  });
+  const int start = SpriteAtlas::Get().Generation();
+  for (int i : {0, Count / 2, Count - 1}) ExpectColorAt(Vec2Int(cornerOf(i) + 50.0f / Side), ColorOf(i));
+  EXPECT_EQ(SpriteAtlas::Get().Generation(), start);
+}
+
+/// Pictures of 1000x1000 that the atlas holds before it drops: four on its first page, since the second is
+/// too low for them.
+constexpr int LargePicturesKept = 4;
 
 TEST_F(RendererTest, AFullAtlasIsDroppedAndRefilledWithWhatIsDrawnAtMostOnceAFrame) {
   std::deque<Sprite> sprites;
