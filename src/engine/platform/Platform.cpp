@@ -25,16 +25,22 @@ namespace {
 
 bool isFreedMemoryAskedFor = false;
 
-}  // namespace
-
-void ReturnFreedMemoryAfterFrame() { isFreedMemoryAskedFor = true; }
-
-void ReturnFreedMemoryIfAsked() {
-  if (!std::exchange(isFreedMemoryAskedFor, false)) return;
+void TrimHeap() {
 #ifdef __GLIBC__
   // Left to itself, the allocator gives back only what lies above the last block in use.
   malloc_trim(0);
 #endif
+}
+
+}  // namespace
+
+void ReturnFreedMemory() {
+  TrimHeap();
+  isFreedMemoryAskedFor = true;
+}
+
+void ReturnFreedMemoryIfAsked() {
+  if (std::exchange(isFreedMemoryAskedFor, false)) TrimHeap();
 }
 
 std::filesystem::path UserDataFolder(std::string_view programName) {

@@ -84,9 +84,10 @@ class Platform : public Module<Platform> {
 /// under ~/.local/share.
 std::filesystem::path UserDataFolder(std::string_view programName);
 
-/// Asks that the pages of the memory freed so far go back to the system once the frame is drawn, also those
-/// that lie between blocks still in use: for after a burst of work whose memory is not needed again soon.
-void ReturnFreedMemoryAfterFrame();
+/// Gives the pages of the memory freed so far back to the system, also those that lie between blocks still in
+/// use, and asks for the same once the frame is drawn: for after a burst of work whose memory is not needed
+/// again soon. Done at once, the next burst of the same frame does not come on top of it.
+void ReturnFreedMemory();
 /// Gives them back, if that was asked for since the last time.
 void ReturnFreedMemoryIfAsked();
 

@@ -115,7 +115,7 @@ bool Model::IsMoving(int bone) const {
 const Mesh& Model::MeshIn(const std::string& palette) const {
   if (const auto found = meshes.find(palette); found != meshes.end()) return found->second;
   Mesh mesh = MakeMesh(palette);
-  ReturnFreedMemoryAfterFrame();
+  ReturnFreedMemory();
   return meshes.emplace(palette, std::move(mesh)).first->second;
 }
 
@@ -125,7 +125,7 @@ const Texture* Model::GroundShadows(Vec3 toSun) const {
     shadows.emplace(Vec2Int(ModelGeometry::ShadowSize), 1, Texels::Alpha);
     shadows->WriteAlphas(
         ModelGeometry::GroundShadows(Assembly::Of(script, "").Pieces, toSun, script.ShadowReach));
-    ReturnFreedMemoryAfterFrame();
+    ReturnFreedMemory();
   }
   return shadows ? &*shadows : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationSet.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/model/Model.h"
@@ -112,7 +113,11 @@ std::unique_ptr<Sprite> MakePortraitSprite(const std::string& name) {
     if (!HasModels(portrait, folder)) continue;
     // The atlas halves the picture on a small screen, which takes the second sample.
     return std::make_unique<Sprite>(portrait.Size, [kind = &portrait, folder] {
-      return kind->Paint(folder, SpriteAtlas::Get().KeepsHalves() ? 1 : 2);
+      Bitmap picture = kind->Paint(folder, SpriteAtlas::Get().KeepsHalves() ? 1 : 2);
+      // A screen that shows portraits paints several in one frame: each takes its target and the triangles
+      // of the models that only it shows, and without this the next would come on top of them.
+      ReturnFreedMemory();
+      return picture;
     });
   }
   throw MissingAssetError(fmt::format("there are no models for the portrait {}", name));
