@@ -31,7 +31,9 @@ struct NearestHit final : btCollisionWorld::ClosestRayResultCallback {
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const SimulatedShape& shape = SimulatedShape::Of(*proxy);
-    return Layers.Contains(shape.Owner.Object().Layer) && !shape.Contains(m_rayFromWorld);
+    // A ray that looks for every layer, as a unit's look ahead does, need not read the object's.
+    const bool isInLayers = Layers.Bits == LayerMask().Bits || Layers.Contains(shape.Owner.Object().Layer);
+    return isInLayers && !shape.Contains(m_rayFromWorld);
   }
 
   LayerMask Layers;
