@@ -56,11 +56,17 @@ std::unique_ptr<AudioClip> AudioClip::LoadAsset(const std::string& name) {
 
 std::vector<std::int16_t> AudioClip::ReadSamples() const {
   std::vector<std::int16_t> samples(sampleCount);
-  std::ifstream stream(file, std::ios::binary);
-  stream.seekg(sizeof(WaveHeader));
+  std::ifstream stream = OpenFile();
+  ReadFrames(stream, 0, samples);
+  return samples;
+}
+
+std::ifstream AudioClip::OpenFile() const { return std::ifstream(file, std::ios::binary); }
+
+void AudioClip::ReadFrames(std::ifstream& stream, std::size_t frame, std::span<std::int16_t> samples) const {
+  stream.seekg(static_cast<std::streamoff>(sizeof(WaveHeader) + frame * channels * sizeof(std::int16_t)));
   stream.read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * sizeof(std::int16_t));
   if (!stream) Fail(file, "cut short");
-  return samples;
 }
 
 }  // namespace engine

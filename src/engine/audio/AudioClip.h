@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,17 @@ class AudioClip {
   int Channels() const { return channels; }
   int SampleRate() const { return sampleRate; }
   /// In seconds, at pitch 1.
-  double Length() const { return static_cast<double>(sampleCount) / channels / sampleRate; }
+  double Length() const { return static_cast<double>(Frames()) / sampleRate; }
+  /// A frame holds one sample of each channel.
+  std::size_t Frames() const { return sampleCount / channels; }
 
   /// The samples of all channels, interleaved. Safe on any thread.
   std::vector<std::int16_t> ReadSamples() const;
+  /// For reading the clip a piece at a time with `ReadFrames`.
+  std::ifstream OpenFile() const;
+  /// Fills `samples` with the frames from `frame` on, interleaved. Throws like the constructor when the file
+  /// has been cut short since.
+  void ReadFrames(std::ifstream& stream, std::size_t frame, std::span<std::int16_t> samples) const;
 
  private:
   std::filesystem::path file;

@@ -27,11 +27,17 @@ class AudioOutput {
     Vec3 Direction;
   };
 
+  /// Clips longer than this play from their files as they go, a second of them held at a time; shorter
+  /// ones are read whole. The longest effect lasts 3.3 s, and a battle starts effects by the dozen, each of
+  /// which should not read its file again; the music and the ambience last a minute or more.
+  static constexpr double StreamedClipSeconds = 8;
+
   /// Null when the target cannot be opened.
-  static std::unique_ptr<AudioOutput> Open(Target target);
+  static std::unique_ptr<AudioOutput> Open(Target target, double streamedClipSeconds = StreamedClipSeconds);
   virtual ~AudioOutput() = default;
 
-  /// Starts reading the clip's samples in the background, unless they are read already; true once they are.
+  /// Starts reading the clip's samples in the background, unless they are read already; true once they are,
+  /// and at once for a clip played from its file.
   virtual bool Prepare(const AudioClip& clip) = 0;
   /// Frees the clip's samples as soon as no voice plays them.
   virtual void Unload(const AudioClip& clip) = 0;

@@ -1,5 +1,8 @@
 #include "engine/audio/Audio.h"
 
+#include <cstdlib>
+#include <thread>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -28,6 +31,28 @@ class AudioTest : public EngineTest {
       bytes += {static_cast<char>(sample), static_cast<char>(sample >> 8)};
     }
     return bytes;
+  }
+
+  /// Stereo at 22050 Hz, like the ambience, rising from 200 Hz on the left and 300 on the right, so that no
+  /// two pieces sound alike.
+  static std::string LongSweep(double seconds) {
+    const auto frames = static_cast<std::uint32_t>(seconds * 22050);
+    const std::uint32_t bytes = frames * 4;
+    std::string wave("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\1\0\2\0\x22\x56\0\0\x88\x58\1\0\4\0\x10\0data\0\0\0\0",
+                     44);
+    const auto put = [&wave](std::size_t at, std::uint32_t value) {
+      for (int i = 0; i < 4; ++i) wave[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    put(4, bytes + 36);
+    put(40, bytes);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+      for (const double side : {1.0, 1.5}) {
+        const double seconds = i / 22050.0;
+        const auto sample = static_cast<int>(12000 * std::sin(side * 1256.64 * seconds * (1 + seconds)));
+        wave += {static_cast<char>(sample), static_cast<char>(sample >> 8)};
+      }
+    }
+    return wave;
   }
 
   AudioSource& Source(bool isLooped = false) {
@@ -183,6 +208,66 @@ TEST_F(AudioTest, ACrowdDoesNotClipAndGivesWayToAnImportantSound) {
   late.Priority = 80;
   late.Play();
   EXPECT_FALSE(Listen().IsSilent());
+}
+
+TEST_F(AudioTest, AClipPlayedFromItsFileSoundsAsItDoesReadWhole) {
+  folder.Write("sounds/Long.wav", LongSweep(1.3));
+  const auto clip = AudioClip::LoadAsset("Long");
+  struct Case {
+    double Offset;
+    float Pitch;
+    bool IsLooped;
+    /// Frames of 1/60 s, and after how many looping is switched on or off, when it is.
+    int Frames, SwitchedAfter = 0;
+  };
+  // Across two wraps; from a whole frame, faster, to the end; a loop switched off with its start queued
+  // again, and one switched on with its end queued.
+  for (const Case& each : {Case{0.41234, 1, true, 170}, Case{0.5, 1.25f, false, 60},
+                           Case{0.41234, 0.8f, true, 90, 40}, Case{0.91234, 1, false, 90, 10}}) {
+    const auto play = [&](bool isStreamed) {
+      auto output =
+          AudioOutput::Open(AudioOutput::Target::Memory, isStreamed ? 1 : AudioOutput::StreamedClipSeconds);
+      AudioOutput::VoiceSettings settings{.Gain = 0.8f, .Pitch = each.Pitch, .IsLooped = each.IsLooped};
+      const auto voice = output->Start(*clip, each.Offset, settings);
+      for (int frame = 1; frame <= each.Frames; ++frame) {
+        output->Advance(1 / 60.0f);
+        settings.IsLooped ^= frame == each.SwitchedAfter;
+        output->Adjust(*voice, settings);
+      }
+      output->LetRingOut(*voice);
+      output->Advance(1 / 60.0f);
+      // An ended voice is taken again at once.
+      EXPECT_EQ(output->Start(*clip, 0, {}) == voice, !settings.IsLooped) << each.Offset;
+      return Recording{.Samples = output->TakeRecording()};
+    };
+    const Recording whole = play(false);
+    EXPECT_GT(whole.Level(), 0.05f) << each.Offset;
+    EXPECT_EQ(play(true).Samples, whole.Samples) << each.Offset;
+  }
+}
+
+TEST_F(AudioTest, AClipPlayedFromItsFilePlaysOnAfterAHitchLetItRunDry) {
+  setenv("ALSOFT_DRIVERS", "null", 0);  // An output to nowhere, at a device's pace.
+  folder.Write("sounds/Long.wav", LongSweep(3));
+  const auto clip = AudioClip::LoadAsset("Long");
+  auto output = AudioOutput::Open(AudioOutput::Target::Device, 1);
+  if (!output) GTEST_SKIP() << "There is no sound device";
+  const auto voice = output->Start(*clip, 0, {.Gain = 0});
+  std::this_thread::sleep_for(std::chrono::milliseconds(1300));  // Longer than what it holds ahead.
+  output->Advance(1.3f);
+  output->LetRingOut(*voice);
+  output->Advance(0);
+  EXPECT_NE(output->Start(*clip, 0, {.Gain = 0}), voice);
+}
+
+TEST_F(AudioTest, AFileCutShortWhileItPlaysIsNamed) {
+  folder.Write("sounds/Long.wav", LongSweep(3));
+  const auto clip = AudioClip::LoadAsset("Long");
+  auto output = AudioOutput::Open(AudioOutput::Target::Memory, 1);
+  output->Start(*clip, 0, {});
+  folder.Write("sounds/Long.wav", LongSweep(3).substr(0, 100000));
+  EXPECT_THROW_WITH(for (int frame = 0; frame < 120; ++frame) output->Advance(1 / 60.0f),
+                    "Long.wav: cut short");
 }
 
 TEST_F(AudioTest, BrokenAssetsAreNamed) {
